@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+
 namespace engine {
+
+TweenManager::TweenManager(World& world) {
+    World* w = &world;
+    world.phases().Add(Phase::Animate, 0, "tweens",
+                       [this, w] { Step(w->time().delta, w->time().unscaledDelta); });
+}
 
 Tween TweenManager::Add(std::shared_ptr<TweenState> state) {
     if (state) {

@@ -8,8 +8,14 @@
 
 namespace engine {
 
+class World;
+
 class TweenManager {
 public:
+    TweenManager() = default;
+    // As a World service: steps every tween in the frame's animate phase.
+    explicit TweenManager(World& world);
+
     // Takes a new tween; it is first stepped in the next Step call.
     Tween Add(std::shared_ptr<TweenState> state);
 

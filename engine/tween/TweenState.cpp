@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "engine/tween/TweenHost.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 void RunTweenCallback(const TweenCallback& callback) {
-    if (!callback) {
+    if (!callback.callable()) {
         return;
     }
     try {
         callback();
     } catch (...) {
-        tween_host::ReportException();
+        Log::CurrentException("tween");
     }
 }
 
@@ -50,7 +50,7 @@ void TweenState::EnsureStarted() {
     try {
         Startup();
     } catch (...) {
-        tween_host::ReportException();
+        Log::CurrentException("tween");
     }
     RunTweenCallback(onStart_);
 }
@@ -71,7 +71,7 @@ void TweenState::Goto(float position) {
     try {
         Apply(loopTime, loopIndex);
     } catch (...) {
-        tween_host::ReportException();
+        Log::CurrentException("tween");
     }
     RunTweenCallback(onUpdate_);
     if (ends) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Delegate.h"
+
 namespace engine {
 
 enum class LoopType {
@@ -16,7 +18,7 @@ enum class LoopType {
 using TweenId = std::variant<std::monostate, int, std::string>;
 
 // A callback stored by a tween; it reads its owner through its own Ref and does nothing once it is gone.
-using TweenCallback = std::function<void()>;
+using TweenCallback = Delegate<void()>;
 
 // What a tween animates: `key` identifies it for kills by target (the address of the component or
 // value animated), `alive` tells whether it still exists; a tween whose target is gone ends quietly.

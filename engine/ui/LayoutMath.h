@@ -3,15 +3,11 @@
 // goes, as an inset from the group's left edge (x) or top edge (y) and a size.
 #include <vector>
 
+#include "engine/render/raster/Text.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 // Fraction of the free space placed before the content: x from the left, y from the top.
 float AlignmentOnAxis(TextAnchor anchor, int axis);

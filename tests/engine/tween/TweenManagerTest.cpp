@@ -204,7 +204,7 @@ TEST_F(TweenManagerTest, DestroyedTargetEndsQuietly) {
 
 TEST_F(TweenManagerTest, ThrowingCallbackEndsOnlyThatCall) {
     int completed = 0;
-    FloatTo(1.0f, 0.25f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completed; });
+    FloatTo(1.0f, 0.25f).OnUpdate(+[] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completed; });
     Frames(16);
     EXPECT_EQ(value_, 1.0f);
     EXPECT_EQ(completed, 1);
