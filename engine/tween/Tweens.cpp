@@ -15,34 +15,28 @@ Tween Start(Transform& t, T end, float duration, Get get, Set set) {
         t, [self, get] { return get(*self); }, [self, set](const T& v) { set(*self, v); }, end, duration);
 }
 
+using VecGet = Vector3 (Transform::*)() const;
+using VecSet = void (Transform::*)(Vector3);
+
+// One coordinate of a vector property; the others are read afresh at every step.
+Tween AxisTween(Transform& t, Axis axis, float to, float duration, VecGet get, VecSet set) {
+    return Start<float>(
+        t, to, duration, [axis, get](Transform& x) { return (x.*get)().*axis; },
+        [axis, get, set](Transform& x, float v) {
+            Vector3 p = (x.*get)();
+            p.*axis = v;
+            (x.*set)(p);
+        });
+}
+
 Tween WorldAxis(Transform& t, Axis axis, float to, float duration) {
-    return Start<float>(
-        t, to, duration, [axis](Transform& x) { return x.position().*axis; },
-        [axis](Transform& x, float v) {
-            Vector3 p = x.position();
-            p.*axis = v;
-            x.SetPosition(p);
-        });
+    return AxisTween(t, axis, to, duration, &Transform::position, &Transform::SetPosition);
 }
-
 Tween LocalAxis(Transform& t, Axis axis, float to, float duration) {
-    return Start<float>(
-        t, to, duration, [axis](Transform& x) { return x.localPosition().*axis; },
-        [axis](Transform& x, float v) {
-            Vector3 p = x.localPosition();
-            p.*axis = v;
-            x.SetLocalPosition(p);
-        });
+    return AxisTween(t, axis, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
 }
-
 Tween ScaleAxis(Transform& t, Axis axis, float to, float duration) {
-    return Start<float>(
-        t, to, duration, [axis](Transform& x) { return x.localScale().*axis; },
-        [axis](Transform& x, float v) {
-            Vector3 s = x.localScale();
-            s.*axis = v;
-            x.SetLocalScale(s);
-        });
+    return AxisTween(t, axis, to, duration, &Transform::localScale, &Transform::SetLocalScale);
 }
 
 }  // namespace

@@ -15,45 +15,20 @@ void Text::SetLayoutDirty() {
     }
 }
 
-void Text::SetText(std::string text) {
-    if (text == text_) {
+template <class T>
+void Text::Change(T& field, T value) {
+    if (field == value) {
         return;
     }
-    text_ = std::move(text);
+    field = std::move(value);
     SetLayoutDirty();
 }
 
-void Text::SetFontSize(float size) {
-    if (size == fontSize_) {
-        return;
-    }
-    fontSize_ = size;
-    SetLayoutDirty();
-}
-
-void Text::SetRichText(bool on) {
-    if (on == richText_) {
-        return;
-    }
-    richText_ = on;
-    SetLayoutDirty();
-}
-
-void Text::SetWrap(bool on) {
-    if (on == wrap_) {
-        return;
-    }
-    wrap_ = on;
-    SetLayoutDirty();
-}
-
-void Text::SetLineSpacing(float s) {
-    if (s == lineSpacing_) {
-        return;
-    }
-    lineSpacing_ = s;
-    SetLayoutDirty();
-}
+void Text::SetText(std::string text) { Change(text_, std::move(text)); }
+void Text::SetFontSize(float size) { Change(fontSize_, size); }
+void Text::SetRichText(bool on) { Change(richText_, on); }
+void Text::SetWrap(bool on) { Change(wrap_, on); }
+void Text::SetLineSpacing(float s) { Change(lineSpacing_, s); }
 
 std::string Text::shownText() const { return richText_ ? StripColorTags(text_) : text_; }
 

@@ -39,6 +39,8 @@ public:
 
 private:
     void SetLayoutDirty();
+    template <class T>
+    void Change(T& field, T value);
     std::vector<TextRun> Runs(float alpha) const;
     TextStyle Style(float scale) const;
 
