@@ -37,6 +37,16 @@ Tween To(const Object& owner, std::function<T()> getter, std::function<void(cons
     return Manager().Add(std::move(state));
 }
 
+// The same for a target that is not a scene object (a material, a property block): `target.alive` says
+// whether it still exists.
+template <typename T>
+Tween To(TweenTarget target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
+         float duration) {
+    auto state = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration);
+    state->target_ = std::move(target);
+    return Manager().Add(std::move(state));
+}
+
 // The same from an explicit start value (the getter is not needed).
 template <typename T>
 Tween FromTo(const Object& owner, T from, T end, float duration, std::function<void(const T&)> setter) {
