@@ -132,6 +132,8 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 bool EventSystem::IsPointerOverUI() const { return IsPointerOverUI(host::PointerPosition(world_)); }
 
+std::vector<UiHit> EventSystem::RaycastAtPointer() const { return RaycastAll(host::PointerPosition(world_)); }
+
 void EventSystem::RebuildLayouts() {
     for (Canvas* c : canvases()) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(c->sceneObject()));

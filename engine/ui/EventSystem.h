@@ -60,6 +60,7 @@ public:
     bool IsPointerOverUI(Vector2 screenPoint) const { return !RaycastAll(screenPoint).empty(); }
     // At the pointer's current position.
     bool IsPointerOverUI() const;
+    std::vector<UiHit> RaycastAtPointer() const;
 
     // The pointer phase: layout, then the events of this frame's pointer.
     void ProcessPointer(const PointerSample& sample);

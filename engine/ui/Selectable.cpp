@@ -14,6 +14,13 @@ void Selectable::OnCreate() {
     }
 }
 
+void Selectable::SetInteractable(bool on) {
+    interactable_ = on;
+    UpdateTint();
+}
+
+void Selectable::OnEnable() { UpdateTint(); }
+
 void Selectable::OnDisable() {
     pressed_ = false;
     UpdateTint();
@@ -22,11 +29,13 @@ void Selectable::OnDisable() {
 void Selectable::OnUiPointerDown(const PointerEventData&) {
     pressed_ = true;
     UpdateTint();
+    onPress.Invoke();
 }
 
 void Selectable::OnUiPointerUp(const PointerEventData&) {
     pressed_ = false;
     UpdateTint();
+    onRelease.Invoke();
 }
 
 void Selectable::UpdateTint() {

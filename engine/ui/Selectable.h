@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiEvent.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
@@ -17,8 +18,12 @@ struct PointerEventData {
 
 class Selectable : public Behaviour {
 public:
+    // Heard when the pointer goes down on it and when that press ends (wherever the pointer is then).
+    UiEvent<> onPress;
+    UiEvent<> onRelease;
+
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on);
     // Interactable itself and allowed by every canvas group above it.
     bool IsInteractable() const;
     // Active in the hierarchy and enabled.
@@ -42,6 +47,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -23,9 +23,14 @@ protected:
 
 TEST_F(ControlsTest, ButtonClickNeedsPressAndReleaseOnIt) {
     Button& b = MakeButton(canvasObject_, {0, 0});
+    int presses = 0;
+    int releases = 0;
+    b.onPress.AddListener([&presses] { ++presses; });
+    b.onRelease.AddListener([&releases] { ++releases; });
     Click({10, 10});
     EXPECT_EQ(clicks_, 1);
     Press({10, 10});
+    EXPECT_EQ(b.targetGraphic()->tint(), b.pressedColor);
     EXPECT_EQ(events().pressedSelectable(), &b);
     EXPECT_TRUE(b.pressed());
     Release({500, 500});  // slid off before letting go
@@ -34,6 +39,10 @@ TEST_F(ControlsTest, ButtonClickNeedsPressAndReleaseOnIt) {
     Press({500, 500});
     Release({0, 0});  // pressed elsewhere
     EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 2);
+    b.SetInteractable(false);
+    EXPECT_EQ(b.targetGraphic()->tint(), b.disabledColor);
 }
 
 struct BlockCase {
