@@ -1,0 +1,11 @@
+#include "data/PartDatas.h"
+
+namespace Base {
+
+void PaintDatas::UpdateByMaterial() {
+    for (const auto& paint : list) {
+        if (paint->thumbnail) paint->name = paint->thumbnail->name;
+    }
+}
+
+}  // namespace Base
