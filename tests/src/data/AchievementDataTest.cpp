@@ -34,4 +34,20 @@ TEST(AchievementDataTest, GoalGrowsWithTheCappedLevel) {
     EXPECT_FALSE(a.isLevelMax());
 }
 
+TEST(AchievementDataTest, ChangesAreAnnouncedOnce) {
+    AchievementData a;
+    int raised = 0;
+    AchievementData::OnAchievementChanged().Add([&](AchievementData& changed) {
+        EXPECT_EQ(&changed, &a);
+        ++raised;
+    });
+    a.process(10.0f);
+    a.process(10.0f);
+    EXPECT_EQ(raised, 1);
+    a.process(1000.0f);
+    a.Claim();
+    EXPECT_EQ(raised, 3);
+    AchievementData::OnAchievementChanged().Clear();
+}
+
 }  // namespace

@@ -86,18 +86,20 @@ TEST(StageDatasTest, RestoreSkipsUnknownIds) {
 }
 
 TEST(StageDatasTest, NextLevelRunsOnAndWraps) {
+    testprobe::LogLines log;
     auto c = MakeCatalogue();
     EXPECT_EQ(c->GetNextLevel(Level(*c, 0, 0)), Level(*c, 0, 1));
     EXPECT_EQ(c->GetNextLevel(Level(*c, 0, 2)), Level(*c, 1, 0));
     EXPECT_EQ(c->GetNextLevel(Level(*c, 1, 1)), Level(*c, 0, 0));
-    EXPECT_TRUE(testprobe::Logged("Get Next Level: s2_l2 --> s1_l1"));
+    EXPECT_TRUE(log.Has("I:Get Next Level: s2_l2 --> s1_l1"));
 }
 
 TEST(StageDatasTest, PrevLevelStaysInItsStage) {
+    testprobe::LogLines log;
     auto c = MakeCatalogue();
     EXPECT_EQ(c->GetPrevLevel(Level(*c, 0, 2)), Level(*c, 0, 1));
     EXPECT_EQ(c->GetPrevLevel(Level(*c, 1, 0)), nullptr);
-    EXPECT_TRUE(testprobe::Logged("Get Prev Level: s2_l1 --> NULL"));
+    EXPECT_TRUE(log.Has("I:Get Prev Level: s2_l1 --> NULL"));
 }
 
 TEST(StageDatasTest, ModeFiltersThePrevLevel) {
@@ -124,6 +126,7 @@ TEST(StageDatasTest, EmptyCatalogueLookupsFailCleanly) {
 }
 
 TEST(StageDatasTest, SettingTheCurrentLevelMovesToItsStage) {
+    testprobe::LogLines log;
     auto c = MakeCatalogue();
     EXPECT_EQ(c->currentLevel(), Level(*c, 0, 0));
     c->currentLevel(Level(*c, 1, 1));
@@ -132,7 +135,7 @@ TEST(StageDatasTest, SettingTheCurrentLevelMovesToItsStage) {
     EXPECT_TRUE(c->list[1]->isOwner);
     EXPECT_TRUE(Level(*c, 1, 1)->isOwner);
     EXPECT_TRUE(Level(*c, 1, 1)->isSelected);
-    EXPECT_TRUE(testprobe::Logged("StageLevelData Changed: stage_2 - s2_l2"));
+    EXPECT_TRUE(log.Has("I:StageLevelData Changed: stage_2 - s2_l2"));
 }
 
 TEST(StageDatasTest, StageCurrentLevelComesFromTheSelection) {
@@ -154,6 +157,7 @@ TEST(StageDatasTest, CloneIsIndependent) {
 }
 
 TEST(StageDatasTest, AuthoringNamesAndReset) {
+    testprobe::LogLines log;
     auto c = MakeCatalogue();
     auto tmpl = std::make_shared<engine::Template>();
     tmpl->name = "Desert Run";
@@ -179,7 +183,7 @@ TEST(StageDatasTest, AuthoringNamesAndReset) {
     c->ResetData();
     EXPECT_FALSE(Level(*c, 0, 2)->isUnlocked);
     EXPECT_EQ(Level(*c, 0, 2)->count, 0);
-    EXPECT_TRUE(testprobe::Logged("W:StageDatas ----- TRACK 1-1 NULL!"));
+    EXPECT_TRUE(log.Has("W:StageDatas ----- TRACK 1-1 NULL!"));
 }
 
 TEST(StageLevelTest, MissionAndReward) {

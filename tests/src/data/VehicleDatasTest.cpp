@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VehicleForceDataTest,
                                          ForceCase{15, 5, 20000, CurrencyType::Level}));
 
 TEST(VehicleForceDataTest, UpgradeValues) {
+    testprobe::LogLines log;
     auto c = Garage(8);
     c->ForceData(1);
     // Position 7: d 8, star 3; valueBase 190 + 190*8*0.1 = 342, valueMax 210 + 168 + 6.3 = 384.3 -> 384.
@@ -120,7 +121,7 @@ TEST(VehicleForceDataTest, UpgradeValues) {
     EXPECT_EQ(first.GetUpgrade("acceleration")->valueMax, 44.0f);  // 0.8 + 44
     EXPECT_EQ(first.GetUpgrade("top_speed")->priceStep, 5);
     EXPECT_EQ(first.GetUpgrade("handling")->valueBase, 44.0f);
-    EXPECT_TRUE(testprobe::Logged("Car 0 Price: 2000 - Level --- Star: 2 Price Upgrade: 100"));
+    EXPECT_TRUE(log.Has("I:Car 0 Price: 2000 - Level --- Star: 2 Price Upgrade: 100"));
 }
 
 class PaintForceDataTest : public testing::TestWithParam<ForceCase> {};
@@ -185,11 +186,12 @@ TEST(VehicleBaseTest, TotalsAndTheMaximum) {
 }
 
 TEST(VehicleBaseTest, MissingUpgradeIsReported) {
+    testprobe::LogLines log;
     VehicleBase bare;
     EXPECT_EQ(bare.topSpeed(), nullptr);
     EXPECT_EQ(bare.nitroValue(), 0.0f);
-    EXPECT_TRUE(testprobe::Logged("E:top_speed NULL or EMPTY"));
-    EXPECT_TRUE(testprobe::Logged("E:nitro NULL or EMPTY"));
+    EXPECT_TRUE(log.Has("E:top_speed NULL or EMPTY"));
+    EXPECT_TRUE(log.Has("E:nitro NULL or EMPTY"));
 }
 
 TEST(VehicleBaseTest, PartItemsComeFromTheLiveCatalogues) {
