@@ -2,7 +2,8 @@
 // How catalogue items refer to the authored sprites and object templates they show.
 #include <memory>
 
-#include "engine/core/Assets.h"
+#include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 
 namespace Base {
 

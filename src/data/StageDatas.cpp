@@ -257,7 +257,7 @@ void StageDatas::UpdateIdByName() {
     for (const auto& stage : list) {
         for (size_t i = 0; i < stage->levels.size(); ++i) {
             auto& level = *stage->levels[i];
-            if (level.objectTemplate) level.name = level.objectTemplate->name;
+            if (level.objectTemplate) level.name = level.objectTemplate->name();
             level.id = StringExtend::RegexToId(level.name);
             char position[24];
             std::snprintf(position, sizeof position, "%03zu", i + 1);

@@ -6,7 +6,7 @@
 #include "data/DataManager.h"
 #include "data/ForcedPrice.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/Engine.h"
 
 namespace Base {
 
@@ -85,7 +85,7 @@ std::vector<std::shared_ptr<VehicleData>> VehicleDatas::saveDataList() const {
 void VehicleDatas::UpdateNameByTemplateName() {
     for (const auto& vehicle : list) {
         if (!vehicle->objectTemplate) continue;
-        vehicle->name = vehicle->objectTemplate->name;
+        vehicle->name = vehicle->objectTemplate->name();
         std::string id = vehicle->name;
         for (char& c : id) {
             c = c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -106,15 +106,15 @@ void VehicleDatas::ResetData() {
 }
 
 std::shared_ptr<VehicleBase> VehicleDatas::Suggestion(std::string& field, const char* key) {
-    field = engine::Prefs::GetString(key, "");
+    field = engine::prefs().GetString(key, "");
     if (field.empty()) return nullptr;
     return GetById(field);
 }
 
 void VehicleDatas::Suggestion(std::string& field, const char* key, const std::shared_ptr<VehicleBase>& vehicle) {
     field = vehicle ? vehicle->id : "";
-    engine::Prefs::SetString(key, field);
-    engine::Prefs::Save();
+    engine::prefs().SetString(key, field);
+    engine::prefs().Save();
 }
 
 std::shared_ptr<VehicleBase> VehicleDatas::newVehicleUnlocked_00() { return Suggestion(_newVehicleUnlocked_00, kSuggestion00); }

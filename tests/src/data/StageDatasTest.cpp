@@ -159,8 +159,7 @@ TEST(StageDatasTest, CloneIsIndependent) {
 TEST(StageDatasTest, AuthoringNamesAndReset) {
     testprobe::LogLines log;
     auto c = MakeCatalogue();
-    auto tmpl = std::make_shared<engine::Template>();
-    tmpl->name = "Desert Run";
+    auto tmpl = std::make_shared<engine::Template>("Desert Run", nullptr);
     Level(*c, 1, 1)->objectTemplate = tmpl;
     Level(*c, 1, 1)->mode = GameMode::Destroy;
     Level(*c, 1, 1)->missions.push_back(Mission{});

@@ -5,7 +5,7 @@
 #include "LogProbe.h"
 #include "data/DataManager.h"
 #include "data/PartDatas.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -245,11 +245,11 @@ TEST(VehicleDatasTest, Suggestions) {
     // a: first not owned after the current (car_1); b: first other not owned with more stars (car_2).
     EXPECT_EQ(c->newVehicleUnlocked_00(), c->list[1]);
     EXPECT_EQ(c->newVehicleUnlocked_01(), c->list[2]);
-    EXPECT_EQ(engine::Prefs::GetString("newVehicleUnlocked_01"), "car_2");
+    EXPECT_EQ(engine::prefs().GetString("newVehicleUnlocked_01"), "car_2");
     EXPECT_TRUE(c->IsShowSuggestion());
     c->ResetSuggestionUnlock();
     EXPECT_FALSE(c->IsShowSuggestion());
-    EXPECT_EQ(engine::Prefs::GetString("newVehicleUnlocked_00", "x"), "");
+    EXPECT_EQ(engine::prefs().GetString("newVehicleUnlocked_00", "x"), "");
 }
 
 TEST(VehicleDatasTest, SuggestionsStayWhenEverythingIsOwned) {
@@ -265,8 +265,7 @@ TEST(VehicleDatasTest, SuggestionsStayWhenEverythingIsOwned) {
 
 TEST(VehicleDatasTest, NamesFromTemplates) {
     auto c = Garage(1);
-    auto t = std::make_shared<engine::Template>();
-    t->name = "Super Car-X";
+    auto t = std::make_shared<engine::Template>("Super Car-X", nullptr);
     c->list[0]->objectTemplate = t;
     c->UpdateNameByTemplateName();
     EXPECT_EQ(c->list[0]->name, "Super Car-X");
