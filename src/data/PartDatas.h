@@ -7,6 +7,7 @@
 #include "Base/ItemDatas.h"
 #include "data/ForcedPrice.h"
 #include "data/ItemBase.h"
+#include "Base/TextOf.h"
 #include "engine/core/Log.h"
 
 namespace Base {
@@ -71,8 +72,8 @@ public:
             const auto forced = ForcedPriceAt(position, unlockType, (2 * position + 1) * priceBase);
             item.currencyType = forced.currencyType;
             item.price = forced.price;
-            engine::Log::Info(item.name + " price: " + std::to_string(item.price) + " - " +
-                              CurrencyTypeName(item.currencyType));
+            engine::Log::Info(TextOf(item.name) + " price: " + std::to_string(item.price) + " - " +
+                              std::string(ToString(item.currencyType)));
         }
     }
 };

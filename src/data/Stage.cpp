@@ -1,5 +1,6 @@
 #include "data/Stage.h"
 
+#include "Base/TextOf.h"
 #include "engine/core/Log.h"
 
 namespace Base {
@@ -30,7 +31,7 @@ float StageLevel::GetRewardValue(CurrencyType type) const {
 }
 
 std::shared_ptr<StageLevel> Stage::currentLevel() {
-    const auto missing = [](const std::shared_ptr<StageLevel>& l) { return !l || l->id.empty(); };
+    const auto missing = [](const std::shared_ptr<StageLevel>& l) { return !l || TextEmpty(l->id); };
     if (missing(_currentLevel)) {
         _currentLevel = nullptr;
         for (const auto& level : levels) {
@@ -61,7 +62,9 @@ std::shared_ptr<Stage> Stage::Clone() const {
         if (level == _currentLevel) copy->_currentLevel = fresh;
         level = std::move(fresh);
     }
-    for (auto& saved : copy->saveLevels) saved = std::make_shared<StageLevelData>(*saved);
+    if (copy->saveLevels) {
+        for (auto& saved : *copy->saveLevels) saved = std::make_shared<StageLevelData>(*saved);
+    }
     return copy;
 }
 
@@ -69,7 +72,7 @@ void Stage::currentLevel(std::shared_ptr<StageLevel> level) {
     if (_currentLevel) _currentLevel->isSelected = false;
     _currentLevel = std::move(level);
     if (_currentLevel) _currentLevel->isSelected = true;
-    engine::Log::Info("StageLevelData Changed: " + id + " - " + (_currentLevel ? _currentLevel->id : ""));
+    engine::Log::Info("StageLevelData Changed: " + TextOf(id) + " - " + (_currentLevel ? TextOf(_currentLevel->id) : ""));
 }
 
 }  // namespace Base

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Base/StringExtend.h"
+#include "Base/TextOf.h"
 #include "engine/core/Log.h"
 
 namespace Base {
@@ -20,7 +21,7 @@ bool HasLevel(const Stage& stage, Pred pred) {
     return false;
 }
 
-std::string IdOf(const std::shared_ptr<StageLevel>& level) { return level ? level->id : "NULL"; }
+std::string IdOf(const std::shared_ptr<StageLevel>& level) { return level ? TextOf(level->id) : "NULL"; }
 
 }  // namespace
 
@@ -35,8 +36,9 @@ std::shared_ptr<StageDatas> StageDatas::Clone() const {
     return copy;
 }
 
-void StageDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<StageData>>& saved) {
-    for (const auto& s : saved) {
+void StageDatas::UpdateFromSaveData(const engine::nrbf::List<StageData>& saved) {
+    if (!saved) return;
+    for (const auto& s : *saved) {
         if (!s) continue;
         std::shared_ptr<Stage> stage;
         for (const auto& candidate : list) {
@@ -52,7 +54,8 @@ void StageDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<StageData>
         stage->isOwnerBy = s->isOwnerBy;
         stage->isOwnerPay = s->isOwnerPay;
         stage->isOwner = s->isOwner;
-        for (const auto& l : s->saveLevels) {
+        if (!s->saveLevels) continue;
+        for (const auto& l : *s->saveLevels) {
             if (!l) continue;
             std::shared_ptr<StageLevel> level;
             for (const auto& candidate : stage->levels) {
@@ -82,7 +85,7 @@ void StageDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<StageData>
     }
 }
 
-std::vector<std::shared_ptr<StageData>> StageDatas::saveDataList() const {
+engine::nrbf::List<StageData> StageDatas::saveDataList() const {
     std::vector<std::shared_ptr<StageData>> out;
     out.reserve(list.size());
     for (const auto& stage : list) {
@@ -103,12 +106,12 @@ std::vector<std::shared_ptr<StageData>> StageDatas::saveDataList() const {
             l->isOwnerPay = level->isOwnerPay;
             l->currentRank(level->currentRank());
             l->bestRecord = level->bestRecord;
-            l->_timeTrial = level->_timeTrial;
+            l->timeTrial(level->timeTrial());
             l->totalLose = level->totalLose;
             l->totalWin = level->totalWin;
             l->totalPlay = level->totalPlay;
             l->totalComplete = level->totalComplete;
-            s->saveLevels.push_back(std::move(l));
+            s->saveLevels->push_back(std::move(l));
         }
         out.push_back(std::move(s));
     }
@@ -159,7 +162,7 @@ std::shared_ptr<StageLevel> StageDatas::GetPrevLevel(const std::shared_ptr<Stage
             }
         }
     }
-    engine::Log::Info("Get Prev Level: " + current->id + " --> " + IdOf(result));
+    engine::Log::Info("Get Prev Level: " + TextOf(current->id) + " --> " + IdOf(result));
     return result;
 }
 
@@ -181,7 +184,7 @@ std::shared_ptr<StageLevel> StageDatas::GetNextLevel(const std::shared_ptr<Stage
         break;
     }
     if (!result) result = FirstLevelOfFirstStage();
-    engine::Log::Info("Get Next Level: " + current->id + " --> " + result->id);
+    engine::Log::Info("Get Next Level: " + TextOf(current->id) + " --> " + TextOf(result->id));
     return result;
 }
 
@@ -201,7 +204,7 @@ std::shared_ptr<StageLevel> StageDatas::GetLevelById(const std::string& levelId,
     }
     if (!result) result = FirstLevelOfFirstStage();
     const auto stage = current();
-    engine::Log::Info("Get Level By Id: " + (stage ? stage->id : std::string()) + " --> " + result->id);
+    engine::Log::Info("Get Level By Id: " + (stage ? TextOf(stage->id) : std::string()) + " --> " + TextOf(result->id));
     return result;
 }
 
@@ -245,7 +248,7 @@ void StageDatas::UnlockAll() {
 void StageDatas::NameStagesAndMissions() {
     for (const auto& stage : list) {
         stage->name = "STAGE " + std::to_string(stage->index + 1);
-        stage->id = StringExtend::RegexToId(stage->name);
+        stage->id = StringExtend::RegexToId(TextOf(stage->name));
         for (const auto& level : stage->levels) {
             for (auto& mission : level->missions) mission.id = StringExtend::RegexToId(mission.name);
         }
@@ -258,7 +261,7 @@ void StageDatas::UpdateIdByName() {
         for (size_t i = 0; i < stage->levels.size(); ++i) {
             auto& level = *stage->levels[i];
             if (level.objectTemplate) level.name = level.objectTemplate->name();
-            level.id = StringExtend::RegexToId(level.name);
+            level.id = StringExtend::RegexToId(TextOf(level.name));
             char position[24];
             std::snprintf(position, sizeof position, "%03zu", i + 1);
             level.description = std::string(GameModeWord(level.mode)) + " " + position;
@@ -272,7 +275,7 @@ void StageDatas::UpdateNameByIndex() {
         for (size_t i = 0; i < stage->levels.size(); ++i) {
             auto& level = *stage->levels[i];
             level.name = "TRACK " + std::to_string(stage->index + 1) + "-" + std::to_string(i + 1);
-            level.id = StringExtend::RegexToId(level.name);
+            level.id = StringExtend::RegexToId(TextOf(level.name));
         }
     }
 }
@@ -288,7 +291,7 @@ void StageDatas::ResetData() {
             level->count = 0;
             level->isUnlocked = false;
             level->isOwner = false;
-            if (!level->objectTemplate) engine::Log::Warning(name + " ----- " + level->name + " NULL!");
+            if (!level->objectTemplate) engine::Log::Warning(name + " ----- " + TextOf(level->name) + " NULL!");
         }
     }
 }

@@ -18,8 +18,9 @@ public:
     // An independent copy: new stage, level and save records; current stage and levels are the copies.
     std::shared_ptr<StageDatas> Clone() const;
 
-    void UpdateFromSaveData(const std::vector<std::shared_ptr<StageData>>& saved);
-    std::vector<std::shared_ptr<StageData>> saveDataList() const;
+    void UpdateFromSaveData(const engine::nrbf::List<StageData>& saved);
+    // Every stage, with every level; owner currency and authored fields stay out.
+    engine::nrbf::List<StageData> saveDataList() const;
 
     std::shared_ptr<StageLevel> currentLevel();
     void currentLevel(const std::shared_ptr<StageLevel>& level);

@@ -1,5 +1,6 @@
 #include "data/VehicleBase.h"
 
+#include "Base/TextOf.h"
 #include "data/DataManager.h"
 #include "data/PaintDatasListener.h"
 #include "data/WheelDatasListener.h"
@@ -9,14 +10,14 @@ namespace Base {
 
 namespace {
 
-bool MissingId(const auto& item) { return !item || item->id.empty(); }
+bool MissingId(const auto& item) { return !item || TextEmpty(item->id); }
 
 // The catalogue item named by a part, else the catalogue's first item; owned along with an owned vehicle.
 template <class Catalogue>
 auto PartItem(Catalogue* catalogue, const std::shared_ptr<SpecialItem>& part, bool owned) {
     std::remove_cvref_t<decltype(catalogue->list.front())> item;
     if (!catalogue) return item;
-    if (part && !part->templateName.empty()) item = catalogue->GetByname(part->templateName);
+    if (part && !TextEmpty(part->templateName)) item = catalogue->GetByname(part->templateName);
     if (!item && !catalogue->list.empty()) item = catalogue->list.front();
     if (item && owned) item->isOwner = true;
     return item;
@@ -30,7 +31,8 @@ engine::Event<const std::shared_ptr<UpgradeItem>&>& VehicleBase::OnUpgradeChange
 }
 
 std::shared_ptr<UpgradeItem> VehicleBase::GetUpgrade(const std::string& upgradeId) const {
-    for (const auto& item : _upgradeList) {
+    if (!_upgradeList) return nullptr;
+    for (const auto& item : *_upgradeList) {
         if (item && item->id == upgradeId) return item;
     }
     return nullptr;
@@ -78,14 +80,14 @@ void VehicleBase::ReplaceLists(std::vector<std::shared_ptr<UpgradeItem>> upgrade
 int VehicleBase::totalUpgradeLevel() {
     if (!current()) return 1;
     int total = 0;
-    for (const auto& item : _upgradeList) total += item->currentLevel();
+    for (const auto& item : upgrade()) total += item->currentLevel();
     return total;
 }
 
 int VehicleBase::totalMaxUpgradeLevel() {
     if (!current()) return 1;
     int total = 0;
-    for (const auto& item : _upgradeList) total += item->maxLevel;
+    for (const auto& item : upgrade()) total += item->maxLevel;
     return total;
 }
 
@@ -93,7 +95,7 @@ bool VehicleBase::isUpgradeMax() { return totalUpgradeLevel() > totalMaxUpgradeL
 
 std::shared_ptr<SpecialItem> VehicleBase::CachedPart(std::shared_ptr<SpecialItem>& cache, const char* partId) {
     if (MissingId(cache)) {
-        for (const auto& part : _specialList) {
+        for (const auto& part : specialList()) {
             if (part && part->id == partId) {
                 cache = part;
                 break;

@@ -54,7 +54,8 @@ public:
     void SetUpgradeChanged(const std::shared_ptr<UpgradeItem>& item);
 
     // Puts new upgrade and part lists in place (a load or a copy) and forgets what was cached from the old.
-    void ReplaceLists(std::vector<std::shared_ptr<UpgradeItem>> upgrades, std::vector<std::shared_ptr<SpecialItem>> parts);
+    void ReplaceLists(std::vector<std::shared_ptr<UpgradeItem>> upgrades,
+                      std::vector<std::shared_ptr<SpecialItem>> parts);
 
 private:
     std::shared_ptr<UpgradeItem> CachedUpgrade(std::shared_ptr<UpgradeItem>& cache, const char* upgradeId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Base/TextOf.h"
 #include "data/DataManager.h"
 #include "data/ForcedPrice.h"
 #include "engine/core/Log.h"
@@ -48,8 +49,9 @@ std::shared_ptr<VehicleDatas> VehicleDatas::Clone() const {
     return copy;
 }
 
-void VehicleDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<VehicleData>>& saved) {
-    for (const auto& r : saved) {
+void VehicleDatas::UpdateFromSaveData(const engine::nrbf::List<VehicleData>& saved) {
+    if (!saved) return;
+    for (const auto& r : *saved) {
         if (!r) continue;
         const auto it = std::find_if(list.begin(), list.end(), [&](const auto& v) { return v->id == r->id; });
         if (it == list.end()) continue;
@@ -64,7 +66,7 @@ void VehicleDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<VehicleD
     }
 }
 
-std::vector<std::shared_ptr<VehicleData>> VehicleDatas::saveDataList() const {
+engine::nrbf::List<VehicleData> VehicleDatas::saveDataList() const {
     std::vector<std::shared_ptr<VehicleData>> out;
     for (const auto& vehicle : list) {
         if (!vehicle->isOwner && !vehicle->isUnlocked && vehicle->isOwnerPay <= 0) continue;
@@ -86,7 +88,7 @@ void VehicleDatas::UpdateNameByTemplateName() {
     for (const auto& vehicle : list) {
         if (!vehicle->objectTemplate) continue;
         vehicle->name = vehicle->objectTemplate->name();
-        std::string id = vehicle->name;
+        std::string id = TextOf(vehicle->name);
         for (char& c : id) {
             c = c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
@@ -112,7 +114,7 @@ std::shared_ptr<VehicleBase> VehicleDatas::Suggestion(std::string& field, const 
 }
 
 void VehicleDatas::Suggestion(std::string& field, const char* key, const std::shared_ptr<VehicleBase>& vehicle) {
-    field = vehicle ? vehicle->id : "";
+    field = vehicle ? TextOf(vehicle->id) : "";
     engine::prefs().SetString(key, field);
     engine::prefs().Save();
 }
@@ -194,8 +196,8 @@ void VehicleDatas::ForceData(int unlock) {
         }
 
         const auto top = vehicle.topSpeed();
-        engine::Log::Info(vehicle.name + " Price: " + std::to_string(vehicle.price) + " - " +
-                          CurrencyTypeName(vehicle.currencyType) + " --- Star: " + std::to_string(vehicle.star) +
+        engine::Log::Info(TextOf(vehicle.name) + " Price: " + std::to_string(vehicle.price) + " - " +
+                          std::string(ToString(vehicle.currencyType)) + " --- Star: " + std::to_string(vehicle.star) +
                           " Price Upgrade: " + std::to_string(top ? top->priceBase : 0));
     }
 }

@@ -33,8 +33,9 @@ public:
     // An independent copy of the catalogue, its vehicles and their upgrade and part records.
     std::shared_ptr<VehicleDatas> Clone() const;
 
-    void UpdateFromSaveData(const std::vector<std::shared_ptr<VehicleData>>& saved);
-    std::vector<std::shared_ptr<VehicleData>> saveDataList() const;
+    void UpdateFromSaveData(const engine::nrbf::List<VehicleData>& saved);
+    // Vehicles that are owned, unlocked or paid for, with their own upgrade and part records.
+    engine::nrbf::List<VehicleData> saveDataList() const;
 
     void UpdateNameByTemplateName();
     void ResetData() override;

@@ -51,9 +51,10 @@ TEST(StageDatasTest, SaveAndRestoreKeepsProgressAndReopensLevelsByRank) {
     Level(*c, 0, 1)->isUnlocked = true;  // its predecessor has a rank: stays open
     Level(*c, 0, 2)->isUnlocked = true;  // its predecessor has no rank: closed again on restore
     const auto saved = c->saveDataList();
-    ASSERT_EQ(saved.size(), 2u);  // every stage, none filtered out
-    ASSERT_EQ(saved[0]->saveLevels.size(), 3u);
-    EXPECT_EQ(saved[0]->isOwnerBy, CurrencyType::Soft);  // not carried by the save form
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->size(), 2u);  // every stage, none filtered out
+    ASSERT_EQ((*saved)[0]->saveLevels->size(), 3u);
+    EXPECT_EQ((*saved)[0]->isOwnerBy, CurrencyType::Soft);  // not carried by the save form
 
     auto fresh = MakeCatalogue();
     for (auto& stage : fresh->list) {
@@ -76,10 +77,10 @@ TEST(StageDatasTest, SaveAndRestoreKeepsProgressAndReopensLevelsByRank) {
 TEST(StageDatasTest, RestoreSkipsUnknownIds) {
     auto c = MakeCatalogue();
     auto saved = c->saveDataList();
-    saved[0]->id = "gone";
-    saved[0]->count = 9;
-    saved[1]->saveLevels[0]->id = "gone_too";
-    saved[1]->saveLevels[0]->count = 9;
+    (*saved)[0]->id = "gone";
+    (*saved)[0]->count = 9;
+    (*(*saved)[1]->saveLevels)[0]->id = "gone_too";
+    (*(*saved)[1]->saveLevels)[0]->count = 9;
     c->UpdateFromSaveData(saved);
     EXPECT_NE(c->list[0]->count, 9);
     EXPECT_NE(Level(*c, 1, 0)->count, 9);

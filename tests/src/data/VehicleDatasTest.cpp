@@ -44,7 +44,7 @@ TEST(VehicleDatasTest, SavedLockDoesNotRelockAndListsComeBack) {
     r->isUnlocked = false;
     r->count = 5;
     r->upgrade({Upgrade("top_speed", 4)});
-    c->UpdateFromSaveData({r});
+    c->UpdateFromSaveData(std::vector<std::shared_ptr<VehicleData>>{r});
     EXPECT_TRUE(c->list[1]->isUnlocked);
     EXPECT_EQ(c->list[1]->count, 5);
     ASSERT_EQ(c->list[1]->upgrade().size(), 1u);
@@ -58,12 +58,12 @@ TEST(VehicleDatasTest, SaveListKeepsOwnedUnlockedOrPaidVehiclesWithTheirLists) {
     c->list[2]->isOwnerPay = 1;
     c->list[3]->isUnlocked = true;
     const auto saved = c->saveDataList();
-    ASSERT_EQ(saved.size(), 3u);
-    EXPECT_EQ(saved[0]->id, "car_0");
-    EXPECT_EQ(saved[1]->id, "car_2");
-    EXPECT_EQ(saved[0]->upgrade().front(), c->list[0]->upgrade().front());
-    EXPECT_EQ(saved[0]->star, 1);
-    EXPECT_EQ(saved[0]->_rank, "");
+    ASSERT_EQ(saved->size(), 3u);
+    EXPECT_EQ((*saved)[0]->id, "car_0");
+    EXPECT_EQ((*saved)[1]->id, "car_2");
+    EXPECT_EQ((*saved)[0]->upgrade().front(), c->list[0]->upgrade().front());
+    EXPECT_EQ((*saved)[0]->star, 1);
+    EXPECT_EQ((*saved)[0]->_rank, "");
 }
 
 TEST(VehicleDatasTest, ResetUnlocksOnlyTheFirstVehicles) {
