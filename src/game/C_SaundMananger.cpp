@@ -60,8 +60,8 @@ const std::array<std::string, C_SaundMananger::kLevelLongSlots>& C_SaundMananger
 
 namespace {
 template <std::size_t N>
-void LoadSlots(std::array<engine::AudioClipRef, N>& slots, const std::array<std::string, N>& paths) {
-    for (std::size_t i = 0; i < N; ++i) slots[i] = engine::resources().Load<engine::AudioClip>(paths[i]);
+void LoadSlots(std::array<std::shared_ptr<const engine::AudioClip>, N>& slots, const std::array<std::string, N>& paths) {
+    for (std::size_t i = 0; i < N; ++i) slots[i] = engine::Resources::Load<engine::AudioClip>(paths[i]);
 }
 }  // namespace
 
@@ -93,17 +93,17 @@ void C_SaundMananger::StopMusic() { Self().mh_bgSaund->Stop(); }
 void C_SaundMananger::f_ClickSaund(int _id) {
     if (!PlayerData::Sound()) return;
     C_SaundMananger& self = Self();
-    self.mh_clickSaund->clip = self.m_clickClip.at(static_cast<std::size_t>(_id));
+    self.mh_clickSaund->SetClip(self.m_clickClip.at(static_cast<std::size_t>(_id)));
     self.mh_clickSaund->Play();
 }
 
 void C_SaundMananger::f_SaundLevelClick(int _id) {
     if (!PlayerData::Sound()) return;
     C_SaundMananger& self = Self();
-    const engine::AudioClipRef clip = self.m_levelsClickClip.at(static_cast<std::size_t>(_id));
+    const std::shared_ptr<const engine::AudioClip> clip = self.m_levelsClickClip.at(static_cast<std::size_t>(_id));
     engine::AudioSource& channel = self.mh_LevelsSaundClick_0->isPlaying() ? *self.mh_LevelsSaundClick_1
                                                                             : *self.mh_LevelsSaundClick_0;
-    channel.clip = clip;
+    channel.SetClip(clip);
     channel.Play();
 }
 
@@ -119,8 +119,8 @@ void C_SaundMananger::f_SaundLevelLong(int _id, float _volume) {
     C_SaundMananger& self = Self();
     engine::AudioSource& channel = *self.mh_LevelsSaundLong_0;
     if (channel.isPlaying()) return;  // a playing long sound is never replaced or re-volumed
-    channel.volume(_volume);
-    channel.clip = self.m_levelsLongClip.at(static_cast<std::size_t>(_id));
+    channel.SetVolume(_volume);
+    channel.SetClip(self.m_levelsLongClip.at(static_cast<std::size_t>(_id)));
     channel.Play();
 }
 
@@ -132,13 +132,13 @@ void C_SaundMananger::f_SaundLongDone() {
 
 engine::Routine C_SaundMananger::IEReloadedSaund() {
     while (mh_bgSaund->volume() > kFadeFloor) {
-        mh_bgSaund->volume(mh_bgSaund->volume() - engine::time().delta * kFadeDownRate);
+        mh_bgSaund->SetVolume(mh_bgSaund->volume() - engine::time().delta * kFadeDownRate);
         co_await engine::NextFrame{};
     }
-    mh_bgSaund->clip = m_bgClip.at(static_cast<std::size_t>(_idBgSaund));
+    mh_bgSaund->SetClip(m_bgClip.at(static_cast<std::size_t>(_idBgSaund)));
     mh_bgSaund->Play();
     while (mh_bgSaund->volume() < 1.0f) {
-        mh_bgSaund->volume(mh_bgSaund->volume() + engine::time().delta * kFadeUpRate);
+        mh_bgSaund->SetVolume(mh_bgSaund->volume() + engine::time().delta * kFadeUpRate);
         co_await engine::NextFrame{};
     }
 }

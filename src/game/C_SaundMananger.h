@@ -33,10 +33,10 @@ public:
 
     static engine::Ref<C_SaundMananger> mc_this;
 
-    std::array<engine::AudioClipRef, kBgSlots> m_bgClip{};
-    std::array<engine::AudioClipRef, kClickSlots> m_clickClip{};
-    std::array<engine::AudioClipRef, kLevelClickSlots> m_levelsClickClip{};
-    std::array<engine::AudioClipRef, kLevelLongSlots> m_levelsLongClip{};
+    std::array<std::shared_ptr<const engine::AudioClip>, kBgSlots> m_bgClip{};
+    std::array<std::shared_ptr<const engine::AudioClip>, kClickSlots> m_clickClip{};
+    std::array<std::shared_ptr<const engine::AudioClip>, kLevelClickSlots> m_levelsClickClip{};
+    std::array<std::shared_ptr<const engine::AudioClip>, kLevelLongSlots> m_levelsLongClip{};
     int _idBgSaund = 0;
 
     // Becomes the singleton when none is set, loads the slot tables, then music slot 0.

@@ -2,7 +2,7 @@
 
 #include "game/DressingData.h"
 
-engine::SpriteRef CharHand::Pick(const std::vector<CharHand>& hands, engine::SpriteRef current) {
+std::shared_ptr<const engine::Sprite> CharHand::Pick(const std::vector<CharHand>& hands, std::shared_ptr<const engine::Sprite> current) {
     const std::string pick = DressingData::CharacterAnimName();
     for (const CharHand& hand : hands)
         if (Name(hand.characterType) == pick) return hand.sp;

@@ -8,8 +8,8 @@
 
 struct CharHand {
     CharacterType characterType = CharacterType::Bear;
-    engine::SpriteRef sp;
+    std::shared_ptr<const engine::Sprite> sp;
 
     // The sp of the first record naming the current character pick; `current` when none matches.
-    static engine::SpriteRef Pick(const std::vector<CharHand>& hands, engine::SpriteRef current);
+    static std::shared_ptr<const engine::Sprite> Pick(const std::vector<CharHand>& hands, std::shared_ptr<const engine::Sprite> current);
 };

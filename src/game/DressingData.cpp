@@ -36,7 +36,7 @@ void DressingData::SetPicked(const DressingData& dt) { engine::prefs().SetString
 void DressingData::ClearPicked(DessingType dessingType) { engine::prefs().SetString(PickKey(dessingType), ""); }
 
 void DressingData::SetPickedCharacter(const std::string& name) {
-    for (const auto& item : engine::resources().LoadAll<DressingData>(Name(DessingType::Character))) {
+    for (const auto& item : engine::Resources::LoadAll<DressingData>(Name(DessingType::Character))) {
         if (item->name != name) continue;
         SetPicked(*item);
         item->Unlocked(true);

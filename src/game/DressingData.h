@@ -3,15 +3,16 @@
 
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "game/DressingTypes.h"
 
-class DressingData {
+// The asset's name (engine::Asset::name) is the last part of its path; character items are named like their ids.
+class DressingData : public engine::Asset {
 public:
-    std::string name;  // the asset's name; character items are named like their ids
     DessingType dessingType = DessingType::Character;
     std::string id;  // skin name of the character's skeleton and the value stored as the pick
-    engine::SpriteRef icon;
+    std::shared_ptr<const engine::Sprite> icon;
     int starPrice = -1;  // -1: free
     bool defaultDressing = false;
 

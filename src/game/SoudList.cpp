@@ -1,0 +1,3 @@
+#include "game/SoudList.h"
+
+engine::Ref<SoudList> SoudList::instance;
