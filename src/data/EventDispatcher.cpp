@@ -1,11 +1,10 @@
 #include "data/EventDispatcher.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace Base {
-
-engine::Ref<EventDispatcher> EventDispatcher::Instance;
 
 void EventDispatcher::OnCreate() {
     if (Instance && Instance.get() != this) {
@@ -29,7 +28,9 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callb
     _listenersDict.Remove(eventID, callback);
 }
 
-void EventDispatcher::ClearAllListener() { _listenersDict.Clear(); }
+void EventDispatcher::ClearAllListener() {
+    _listenersDict.Clear();
+}
 
 void EventDispatcher::RemoveRedundancies() {
     _listenersDict.RemoveIf([](const EventCallback& cb) { return !cb.callable(); });

@@ -18,7 +18,7 @@ using EventCallback = engine::Delegate<void(engine::Component*, std::any)>;
 class EventDispatcher : public engine::Behaviour {
 public:
     // The one live bus; set when the first bus is created and never cleared.
-    static engine::Ref<EventDispatcher> Instance;
+    static inline engine::Ref<EventDispatcher> Instance;
 
     void RegisterListener(EventID eventID, EventCallback callback);
     void PostEvent(EventID eventID, engine::Component* sender, std::any param);

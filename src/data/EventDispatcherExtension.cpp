@@ -5,7 +5,8 @@ namespace Base {
 namespace {
 EventDispatcher& Bus() {
     EventDispatcher* bus = EventDispatcher::Instance.get();
-    if (!bus) throw MissingEventDispatcherError();
+    if (!bus)
+        throw MissingEventDispatcherError();
     return *bus;
 }
 }  // namespace
@@ -18,13 +19,15 @@ void EventDispatcherExtension::PostEvent(engine::Component* sender, EventID even
     Bus().PostEvent(eventID, sender, std::move(param));
 }
 
-void EventDispatcherExtension::RemoveListener(engine::Component*, EventID eventID, const EventCallback& callback) {
+void EventDispatcherExtension::RemoveListener(engine::Component*, EventID eventID,
+                                              const EventCallback& callback) {
     Bus().RemoveListener(eventID, callback);
 }
 
 void EventDispatcherExtension::PostEvent(engine::Component* sender, EventID eventID) {
     EventDispatcher* bus = EventDispatcher::Instance.get();
-    if (!bus) return;
+    if (!bus)
+        return;
     bus->PostEvent(eventID, sender, std::any());
 }
 

@@ -6,14 +6,14 @@
 #include "engine/render/Camera.h"
 
 void C_BorderAuto::StartGame() {
-    float screenX = 0.0f;
-    if (me_position == BorderAnchor::MiddleLeft)
-        screenX = 0.0f;
-    else if (me_position == BorderAnchor::MiddleRight)
-        screenX = static_cast<float>(engine::screen().width());
-    else
+    if (me_position != BorderAnchor::MiddleLeft && me_position != BorderAnchor::MiddleRight)
         return;
-    const engine::Vector3 edge = engine::Camera::main()->ScreenToWorld({screenX, 0.0f, 0.0f});
+    const float screenX =
+        me_position == BorderAnchor::MiddleLeft ? 0.0f : static_cast<float>(engine::screen().width());
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        throw engine::NullRefError("engine::Camera (main)");
+    const engine::Vector3 edge = camera->ScreenToWorld({screenX, 0.0f, 0.0f});
     engine::Vector3 p = transform().position();
     p.x = edge.x;
     transform().SetPosition(p);

@@ -68,6 +68,9 @@ struct DuringPostCase {
     std::vector<std::string> firstPost;
     std::vector<std::string> secondPost;
 };
+void PrintTo(const DuringPostCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DuringPost : public Fixture, public ::testing::WithParamInterface<DuringPostCase> {};
 

@@ -1,3 +1,0 @@
-#include "game/SoudList.h"
-
-engine::Ref<SoudList> SoudList::instance;
