@@ -21,8 +21,5 @@ std::string Name(DessingType v) {
 }
 
 std::optional<CharacterType> ParseCharacterType(std::string_view name) {
-    auto i = enum_names::IndexOf(kCharacterNames, name);
-    if (!i)
-        return std::nullopt;
-    return static_cast<CharacterType>(*i);
+    return enum_names::Parse<CharacterType>(kCharacterNames, name);
 }

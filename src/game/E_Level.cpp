@@ -35,8 +35,5 @@ std::string Name(LevelId v) {
 }
 
 std::optional<E_Level> ParseE_Level(std::string_view name) {
-    auto i = enum_names::IndexOf(kELevelNames, name);
-    if (!i)
-        return std::nullopt;
-    return static_cast<E_Level>(*i);
+    return enum_names::Parse<E_Level>(kELevelNames, name);
 }

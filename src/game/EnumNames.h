@@ -28,4 +28,13 @@ std::optional<int> IndexOf(const std::array<std::string_view, N>& table, std::st
     return std::nullopt;
 }
 
+// The enumerator whose name is `name`, for tables indexed by value.
+template <class E, std::size_t N>
+std::optional<E> Parse(const std::array<std::string_view, N>& table, std::string_view name) {
+    const std::optional<int> i = IndexOf(table, name);
+    if (!i)
+        return std::nullopt;
+    return static_cast<E>(*i);
+}
+
 }  // namespace enum_names
