@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "firebase/RemoteConfig.h"
@@ -27,12 +28,39 @@ T ParseWhole(const std::string& text, const char* kind) {
 
 }  // namespace
 
+// Like the platform's integer parsing: an optional sign, digits, nothing else.
 std::int64_t ConfigValue::LongValue() const {
-    return ParseWhole<std::int64_t>(text_, "64-bit integer");
+    std::string digits = text_;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') {
+        digits.erase(0, 1);
+    }
+    return ParseWhole<std::int64_t>(digits, "64-bit integer");
 }
 
+// Like the platform's double parsing: surrounding blanks, an optional sign, "Infinity" and "NaN" allowed.
 double ConfigValue::DoubleValue() const {
-    return ParseWhole<double>(text_, "double");
+    std::string_view t = text_;
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') {
+        t.remove_prefix(1);
+    }
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') {
+        t.remove_suffix(1);
+    }
+    double sign = 1;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        sign = t.front() == '-' ? -1 : 1;
+        t.remove_prefix(1);
+    }
+    if (t == "Infinity") {
+        return sign * std::numeric_limits<double>::infinity();
+    }
+    if (t == "NaN") {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (t.empty() || t.front() == '+' || t.front() == '-') {
+        throw std::invalid_argument("[remote_config] \"" + text_ + "\" is not a double");
+    }
+    return sign * ParseWhole<double>(std::string(t), "double");
 }
 
 bool ConfigValue::BooleanValue() const {

@@ -180,6 +180,10 @@ struct Conversion {
     std::optional<double> asDouble;
 };
 
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class ConfigValueConversions : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(ConfigValueConversions, ReadOrThrow) {
@@ -208,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfigValueConversions,
                                            Conversion{"TRUE", {}, true, {}}, Conversion{"off", {}, false, {}},
                                            Conversion{"", {}, false, {}}, Conversion{"1.5", {}, {}, 1.5},
                                            Conversion{"4294967297", 4294967297LL, {}, 4294967297.0},
-                                           Conversion{" 2", {}, {}, {}}, Conversion{"abc", {}, {}, {}}),
+                                           Conversion{" 2", {}, {}, 2.0}, Conversion{"+7", 7, {}, 7.0},
+                                           Conversion{"abc", {}, {}, {}}, Conversion{"1,5", {}, {}, {}}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
