@@ -6,7 +6,9 @@ namespace Base {
 
 std::string DataManagerBase::SAVEFILE = "game";
 
-void DataManagerBase::OnCreate() { SAVEFILE = engine::application().identifier(); }
+void DataManagerBase::OnCreate() {
+    SAVEFILE = engine::application().identifier();
+}
 
 void DataManagerBase::Reset() {
     engine::prefs().DeleteAll();

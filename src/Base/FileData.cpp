@@ -26,14 +26,16 @@ std::filesystem::path FileData::PathOf(const std::string& fileName) {
     return engine::application().persistentDataPath() / (fileName + ".gd");
 }
 
-void FileData::WriteGraph(const std::string& fileName, const std::function<std::vector<std::uint8_t>()>& serialize,
+void FileData::WriteGraph(const std::string& fileName,
+                          const std::function<std::vector<std::uint8_t>()>& serialize,
                           const ErrorCallback& onError) {
     try {
         const auto path = PathOf(fileName);
         const bool existed = std::filesystem::exists(path);
         const auto bytes = serialize();
         // Temporary file, flush, rename: the old save survives any failure up to the rename.
-        engine::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        engine::WriteFileAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (existed) {
             engine::Log::Info("[FileData] Save Done: " + fileName + " " + LocalNow() + "\n" + path.string());
         } else {
@@ -59,7 +61,8 @@ void FileData::ReadGraph(const std::string& fileName,
         if (!in) {
             throw std::runtime_error("cannot open " + path.string());
         }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         if (in.bad()) {
             throw std::runtime_error("cannot read " + path.string());
         }

@@ -22,8 +22,10 @@ public:
     // A null record writes a graph whose root is null. Failures are logged, passed to onError
     // (when given) and never thrown.
     template <engine::nrbf::Record T>
-    static void Save(const std::string& fileName, const std::shared_ptr<T>& record, const ErrorCallback& onError = {}) {
-        WriteGraph(fileName, [&] { return engine::nrbf::Serialize(record); }, onError);
+    static void Save(const std::string& fileName, const std::shared_ptr<T>& record,
+                     const ErrorCallback& onError = {}) {
+        WriteGraph(
+            fileName, [&] { return engine::nrbf::Serialize(record); }, onError);
     }
 
     // None when the file is missing (a warning), damaged, foreign or holds a null root.
@@ -39,7 +41,8 @@ public:
     static void Delete(const std::string& fileName);
 
 private:
-    static void WriteGraph(const std::string& fileName, const std::function<std::vector<std::uint8_t>()>& serialize,
+    static void WriteGraph(const std::string& fileName,
+                           const std::function<std::vector<std::uint8_t>()>& serialize,
                            const ErrorCallback& onError);
     static void ReadGraph(const std::string& fileName,
                           const std::function<void(const std::vector<std::uint8_t>&)>& deserialize);

@@ -77,7 +77,9 @@ void ItemData::timeTrial(std::int64_t ticks) {
     engine::prefs().Save();
 }
 
-bool ItemData::isTrial() { return timeTrial() > engine::clock().Now().ticks; }
+bool ItemData::isTrial() {
+    return timeTrial() > engine::clock().Now().ticks;
+}
 
 void ItemData::Describe(engine::nrbf::Fields<ItemData>& f) {
     using C = ItemData;

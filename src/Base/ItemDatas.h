@@ -64,7 +64,8 @@ public:
         _current = value;
         if (value) {
             value->isSelected = true;
-            engine::Log::Info(detail::ItemTypeName(typeid(T)) + " Current OnChanged " + value->id.value_or(""));
+            engine::Log::Info(detail::ItemTypeName(typeid(T)) + " Current OnChanged " +
+                              value->id.value_or(""));
             OnChanged.Raise(value);
         }
     }
@@ -106,7 +107,8 @@ public:
         if (candidates.empty()) {
             return fallback;
         }
-        return candidates[static_cast<std::size_t>(engine::random().Range(0, static_cast<int>(candidates.size())))];
+        return candidates[static_cast<std::size_t>(
+            engine::random().Range(0, static_cast<int>(candidates.size())))];
     }
 
     std::vector<Item> GetAllDiffirentBy(const Item& reference) const {

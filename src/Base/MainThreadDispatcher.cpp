@@ -28,7 +28,8 @@ ExecutionQueue& executionQueue() {
 
 [[noreturn]] void Missing() {
     throw std::runtime_error(
-        "MainThreadDispatcher object not found: add the base library's MainThreadDispatcher object template to the "
+        "MainThreadDispatcher object not found: add the base library's MainThreadDispatcher object template "
+        "to the "
         "scene");
 }
 

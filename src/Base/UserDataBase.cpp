@@ -58,7 +58,9 @@ bool StoreFlag(bool& field, bool value, const char* title) {
 
 }  // namespace
 
-void UserDataBase::isNew(bool v) { StoreFlag(_isNew, v, "is_new"); }
+void UserDataBase::isNew(bool v) {
+    StoreFlag(_isNew, v, "is_new");
+}
 
 void UserDataBase::isRemovedAds(bool v) {
     if (StoreFlag(_isRemovedAds, v, "is_removed_ads")) {
@@ -80,15 +82,27 @@ void UserDataBase::versionCurrent(std::int32_t v) {
     Store<std::int32_t>(_versionCurrent, v, "version_current", std::numeric_limits<std::int32_t>::min());
 }
 
-void UserDataBase::session(std::int32_t v) { Store<std::int32_t>(_session, v, "session", 1); }
-void UserDataBase::totalPlay(std::int64_t v) { Store<std::int64_t>(_totalPlay, v, "total_play", 1); }
-void UserDataBase::totalTimePlay(std::int64_t v) { Store<std::int64_t>(_totalTimePlay, v, "total_timePlay", 1); }
-void UserDataBase::adInterstitial(std::int64_t v) { Store<std::int64_t>(_adInterstitial, v, "ad_interstitial", 1); }
-void UserDataBase::adRewarded(std::int64_t v) { Store<std::int64_t>(_adRewarded, v, "ad_rewarded", 1); }
-void UserDataBase::adBanner(std::int64_t v) { Store<std::int64_t>(_adBanner, v, "ad_banner", 1); }
+void UserDataBase::session(std::int32_t v) {
+    Store<std::int32_t>(_session, v, "session", 1);
+}
+void UserDataBase::totalPlay(std::int64_t v) {
+    Store<std::int64_t>(_totalPlay, v, "total_play", 1);
+}
+void UserDataBase::totalTimePlay(std::int64_t v) {
+    Store<std::int64_t>(_totalTimePlay, v, "total_timePlay", 1);
+}
+void UserDataBase::adInterstitial(std::int64_t v) {
+    Store<std::int64_t>(_adInterstitial, v, "ad_interstitial", 1);
+}
+void UserDataBase::adRewarded(std::int64_t v) {
+    Store<std::int64_t>(_adRewarded, v, "ad_rewarded", 1);
+}
+void UserDataBase::adBanner(std::int64_t v) {
+    Store<std::int64_t>(_adBanner, v, "ad_banner", 1);
+}
 
-void UserDataBase::SetCurrency(std::int32_t value, std::int32_t& total, std::int32_t& earn, std::int32_t& spend,
-                               const char* kind, engine::Event<int, int>& changed) {
+void UserDataBase::SetCurrency(std::int32_t value, std::int32_t& total, std::int32_t& earn,
+                               std::int32_t& spend, const char* kind, engine::Event<int, int>& changed) {
     if (value == total) {
         return;
     }

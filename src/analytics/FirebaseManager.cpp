@@ -18,7 +18,8 @@ bool Live(bool hasInstance) {
 
 }  // namespace
 
-void FirebaseManager::LogEvent(const std::string& eventName, const std::optional<AnalyticParams>& parameters) {
+void FirebaseManager::LogEvent(const std::string& eventName,
+                               const std::optional<AnalyticParams>& parameters) {
     (void)eventName;
     (void)parameters;
     if (!Live(HasInstance())) {

@@ -13,7 +13,8 @@ namespace Base {
 
 class FirebaseManager : public engine::Behaviour {
 public:
-    static void LogEvent(const std::string& eventName, const std::optional<AnalyticParams>& parameters = std::nullopt);
+    static void LogEvent(const std::string& eventName,
+                         const std::optional<AnalyticParams>& parameters = std::nullopt);
     // Sends the user property title = property (its text form); the title is sent unchanged.
     static void SetUser(const std::string& title, const std::optional<std::string>& property);
     static void LogLevelComplete(const std::string& levelName, const std::string& characterId);

@@ -25,7 +25,9 @@ void DebugMode::IsOn(bool value) {
     OnChanged.Raise(value);
 }
 
-int DebugMode::Count() { return instance ? instance->count : 0; }
+int DebugMode::Count() {
+    return instance ? instance->count : 0;
+}
 
 void DebugMode::Count(int value) {
     if (!instance) {

@@ -4,7 +4,9 @@
 
 namespace Base {
 
-void DebugModeListenner::OnCreate() { DebugMode::OnChanged += engine::Bind(this, &DebugModeListenner::OnDebugChanged); }
+void DebugModeListenner::OnCreate() {
+    DebugMode::OnChanged += engine::Bind(this, &DebugModeListenner::OnDebugChanged);
+}
 
 void DebugModeListenner::OnDestroy() {
     DebugMode::OnChanged -= engine::Bind(this, &DebugModeListenner::OnDebugChanged);

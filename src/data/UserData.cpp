@@ -51,10 +51,11 @@ std::string FloatText(float v) {
 }  // namespace
 
 void UserData::SetLevelPoint() {
-    float next = levelPoint() + winPoint() * static_cast<float>(_winStreak) + losePoint() * static_cast<float>(_loseStreak);
+    float next = levelPoint() + winPoint() * static_cast<float>(_winStreak) +
+                 losePoint() * static_cast<float>(_loseStreak);
     levelPoint(std::max(0.0f, next));
-    engine::Log::Info("Set Level Point: winStreak: " + std::to_string(_winStreak) +
-                      " loseStreak: " + std::to_string(_loseStreak) + " levelPoint: " + FloatText(_levelPoint));
+    engine::Log::Info("Set Level Point: winStreak: " + std::to_string(_winStreak) + " loseStreak: " +
+                      std::to_string(_loseStreak) + " levelPoint: " + FloatText(_levelPoint));
 }
 
 void UserData::Describe(engine::nrbf::Fields<UserData>& f) {

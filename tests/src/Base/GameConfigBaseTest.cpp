@@ -47,19 +47,20 @@ TEST_P(GameConfigRepair, ANegativeValueIsRepairedStoredAndReturned) {
 
 INSTANTIATE_TEST_SUITE_P(
     Getters, GameConfigRepair,
-    testing::Values(RepairCase{"adShowFromLevel", [](GameConfigBase& c, std::int32_t v) { c.adShowFromLevel(v); },
-                               [](GameConfigBase& c) { return c.adShowFromLevel(); },
-                               [](const GameConfigBase& c) { return c._adShowFromLevel; }, 0},
-                    RepairCase{"reviceCountDown", [](GameConfigBase& c, std::int32_t v) { c.reviceCountDown(v); },
-                               [](GameConfigBase& c) { return c.reviceCountDown(); },
-                               [](const GameConfigBase& c) { return c._reviceCountDown; }, 5},
-                    RepairCase{"reviceCountMax", [](GameConfigBase& c, std::int32_t v) { c.reviceCountMax(v); },
-                               [](GameConfigBase& c) { return c.reviceCountMax(); },
-                               [](const GameConfigBase& c) { return c._reviceCountMax; }, 0},
-                    RepairCase{"reviceNoThankCountDown",
-                               [](GameConfigBase& c, std::int32_t v) { c.reviceNoThankCountDown(v); },
-                               [](GameConfigBase& c) { return c.reviceNoThankCountDown(); },
-                               [](const GameConfigBase& c) { return c._reviceNoThankCountDown; }, 2}),
+    testing::Values(
+        RepairCase{"adShowFromLevel", [](GameConfigBase& c, std::int32_t v) { c.adShowFromLevel(v); },
+                   [](GameConfigBase& c) { return c.adShowFromLevel(); },
+                   [](const GameConfigBase& c) { return c._adShowFromLevel; }, 0},
+        RepairCase{"reviceCountDown", [](GameConfigBase& c, std::int32_t v) { c.reviceCountDown(v); },
+                   [](GameConfigBase& c) { return c.reviceCountDown(); },
+                   [](const GameConfigBase& c) { return c._reviceCountDown; }, 5},
+        RepairCase{"reviceCountMax", [](GameConfigBase& c, std::int32_t v) { c.reviceCountMax(v); },
+                   [](GameConfigBase& c) { return c.reviceCountMax(); },
+                   [](const GameConfigBase& c) { return c._reviceCountMax; }, 0},
+        RepairCase{"reviceNoThankCountDown",
+                   [](GameConfigBase& c, std::int32_t v) { c.reviceNoThankCountDown(v); },
+                   [](GameConfigBase& c) { return c.reviceNoThankCountDown(); },
+                   [](const GameConfigBase& c) { return c._reviceNoThankCountDown; }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

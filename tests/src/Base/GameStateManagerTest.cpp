@@ -29,7 +29,8 @@ protected:
 TEST_F(GameStateManagerTest, ReadyThenPlayAnnouncesBothAndLogsThem) {
     GameStateManager::Ready();
     GameStateManager::Play(7);
-    EXPECT_EQ(changes, (std::vector<Change>{{GameState::Ready, GameState::None, -1}, {GameState::Play, GameState::Ready, 7}}));
+    EXPECT_EQ(changes, (std::vector<Change>{{GameState::Ready, GameState::None, -1},
+                                            {GameState::Play, GameState::Ready, 7}}));
     EXPECT_TRUE(log.Contains("StateChanged: Ready --> Play"));
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
     EXPECT_EQ(GameStateManager::Last(), GameState::Ready);
@@ -39,14 +40,16 @@ TEST_F(GameStateManagerTest, RepeatingAStateOnlyReplacesItsData) {
     GameStateManager::Play(1);
     GameStateManager::Play(2);
     GameStateManager::Pause();
-    EXPECT_EQ(changes, (std::vector<Change>{{GameState::Play, GameState::None, 1}, {GameState::Pause, GameState::Play, 2}}));
+    EXPECT_EQ(changes, (std::vector<Change>{{GameState::Play, GameState::None, 1},
+                                            {GameState::Pause, GameState::Play, 2}}));
 }
 
 TEST_F(GameStateManagerTest, ForcedMainPassesThroughNone) {
     GameStateManager::Main(false);
     changes.clear();
     GameStateManager::Main(true, 3);
-    EXPECT_EQ(changes, (std::vector<Change>{{GameState::None, GameState::Main, -1}, {GameState::Main, GameState::None, 3}}));
+    EXPECT_EQ(changes, (std::vector<Change>{{GameState::None, GameState::Main, -1},
+                                            {GameState::Main, GameState::None, 3}}));
 }
 
 TEST_F(GameStateManagerTest, ReviceChoosesItsState) {

@@ -15,9 +15,10 @@ class MainThreadDispatcherTest : public engine::testing::TestWorld {
 protected:
     void SetUp() override {
         engine::Resources::Add(MainThreadDispatcher::kResource,
-                               std::make_shared<engine::Template>(MainThreadDispatcher::kResource, [](engine::SceneObject& root) {
-                                   root.AddComponent<MainThreadDispatcher>();
-                               }));
+                               std::make_shared<engine::Template>(
+                                   MainThreadDispatcher::kResource, [](engine::SceneObject& root) {
+                                       root.AddComponent<MainThreadDispatcher>();
+                                   }));
     }
 };
 
@@ -26,8 +27,14 @@ TEST_F(MainThreadDispatcherTest, ActionsFromAWorkerRunOnTheMainThreadInOrderNext
     std::vector<int> ran;
     std::vector<bool> onMain;
     std::thread worker([&] {
-        MainThreadDispatcher::Enqueue([&] { ran.push_back(1); onMain.push_back(engine::IsMainThread()); });
-        MainThreadDispatcher::Enqueue([&] { ran.push_back(2); onMain.push_back(engine::IsMainThread()); });
+        MainThreadDispatcher::Enqueue([&] {
+            ran.push_back(1);
+            onMain.push_back(engine::IsMainThread());
+        });
+        MainThreadDispatcher::Enqueue([&] {
+            ran.push_back(2);
+            onMain.push_back(engine::IsMainThread());
+        });
     });
     worker.join();
     EXPECT_TRUE(ran.empty());

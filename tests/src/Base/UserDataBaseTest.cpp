@@ -44,7 +44,8 @@ TEST_P(UserDataBaseCounter, StoresChangesAboveItsFloorAndSendsOnePropertyEach) {
 INSTANTIATE_TEST_SUITE_P(
     Setters, UserDataBaseCounter,
     testing::Values(
-        CounterCase{"session", [](UserDataBase& u, std::int64_t v) { u.session(static_cast<std::int32_t>(v)); },
+        CounterCase{"session",
+                    [](UserDataBase& u, std::int64_t v) { u.session(static_cast<std::int32_t>(v)); },
                     [](const UserDataBase& u) -> std::int64_t { return u.session(); }, 1},
         CounterCase{"totalPlay", [](UserDataBase& u, std::int64_t v) { u.totalPlay(v); },
                     [](const UserDataBase& u) { return u.totalPlay(); }, 1},
@@ -85,7 +86,8 @@ TEST_F(UserDataBaseTest, VipAndRemovedAdsRaiseTheirCallbackOncePerChange) {
 
 TEST_F(UserDataBaseTest, CurrencyChangesAddToTheSpendOrEarnSum) {
     std::vector<std::pair<int, int>> changes;
-    UserDataBase::OnHardCurrencyChanged += [&](int changed, int total) { changes.emplace_back(changed, total); };
+    UserDataBase::OnHardCurrencyChanged +=
+        [&](int changed, int total) { changes.emplace_back(changed, total); };
     user.totalHardCurrency(10);
     user.totalHardCurrency(4);
     user.totalHardCurrency(9);

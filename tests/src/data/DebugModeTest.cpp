@@ -44,16 +44,22 @@ TEST_F(DebugModeTest, SettingTheCurrentValueChangesNothing) {
     EXPECT_FALSE(engine::prefs().HasKey("DebugModeIsOn"));
 }
 
-TEST_F(DebugModeTest, StoredSwitchReadsOnWithoutASwitchObjectAndCanBeTurnedOffAfterARestart) {
+TEST_F(DebugModeTest, StoredSwitchReadsOnWithoutASwitchObject) {
     DebugMode::IsOn(true);
     RestartWorld();
     EXPECT_TRUE(DebugMode::IsOn());
-    // A fresh run whose first use is switching off: the stored value is what counts.
-    RestartWorld();
+}
+
+// A run that has not read the switch yet and whose first use is switching it off: the stored
+// value, not this run's unread flag, decides whether anything changes.
+TEST_F(DebugModeTest, SwitchingOffWorksOnTheFirstUseAfterARestart) {
+    EXPECT_FALSE(DebugMode::IsOn());             // this run's flag: off
+    engine::prefs().SetInt("DebugModeIsOn", 1);  // as a previous run left the store
     Listen();
     DebugMode::IsOn(false);
     EXPECT_EQ(changes, std::vector<bool>{false});
     EXPECT_EQ(engine::prefs().GetInt("DebugModeIsOn", 7), 0);
+    EXPECT_FALSE(DebugMode::IsOn());
 }
 
 TEST_F(DebugModeTest, TapsAreIgnoredWithoutASwitchObject) {
