@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/ServiceInstance.h"
 #include "engine/core/Engine.h"
 
 namespace Base {
@@ -10,12 +11,9 @@ engine::Event<GameState, GameState, std::any> GameStateManager::OnGameStateChang
 engine::Ref<GameStateManager> GameStateManager::instance;
 
 void GameStateManager::OnCreate() {
-    if (instance) {
-        engine::Destroy(sceneObject());
-        return;
+    if (ClaimInstance(instance, *this)) {
+        engine::DontDestroyOnLoad(*this);
     }
-    instance = this;
-    engine::DontDestroyOnLoad(*this);
 }
 
 GameStateManager& GameStateManager::Require() {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Base/ServiceInstance.h"
 #include "engine/core/Engine.h"
 
 namespace Base {
@@ -91,11 +92,9 @@ engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action
 }
 
 void MainThreadDispatcher::OnCreate() {
-    if (instance) {
-        engine::Destroy(sceneObject());
+    if (!ClaimInstance(instance, *this)) {
         return;
     }
-    instance = this;
     live_ = true;
     if (dontDestroyOnLoad) {
         engine::DontDestroyOnLoad(*this);

@@ -1,5 +1,6 @@
 #include "data/DebugMode.h"
 
+#include "Base/ServiceInstance.h"
 #include "engine/core/Engine.h"
 
 namespace Base {
@@ -43,12 +44,9 @@ void DebugMode::Count(int value) {
 }
 
 void DebugMode::OnCreate() {
-    if (instance) {
-        engine::Destroy(sceneObject());
-        return;
+    if (ClaimInstance(instance, *this)) {
+        engine::DontDestroyOnLoad(*this);
     }
-    instance = this;
-    engine::DontDestroyOnLoad(*this);
 }
 
 void DebugMode::OnStart() {
