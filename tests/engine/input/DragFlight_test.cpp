@@ -51,10 +51,7 @@ public:
 class DragFlight : public engine::testing::TestWorld {
 protected:
     DragFlight() : finger(world()) {
-        auto& cam = Make("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<engine::Camera>();
+        MakeMainCamera();
         auto& slot = Make("Slot");
         slot.transform().SetPosition({3, 2, 0});
         slot.AddComponent<engine::BoxCollider>().size = {2, 2, 1};
