@@ -81,6 +81,8 @@ public:
     static float RemoteGetValueFloat(const std::string& key, float defaultValue);
     static std::optional<std::vector<std::uint8_t>> RemoteGetValueArray(const std::string& key);
 
+    static bool HasInstance() { return static_cast<bool>(instance); }
+
     // Back to the values of a fresh application run (tests only; a real run never resets them).
     static void ResetStatics();
 

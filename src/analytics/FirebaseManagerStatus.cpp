@@ -2,6 +2,7 @@
 #include "analytics/FirebaseManager.h"
 #include "analytics/FirebaseRemote.h"
 #include "analytics/GameConfigJson.h"
+#include "data/DebugMode.h"
 #include "data/GameConfig.h"
 #include "engine/core/Engine.h"
 
