@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTween.h"
 
@@ -203,11 +204,13 @@ TEST_F(TweenManagerTest, DestroyedTargetEndsQuietly) {
 }
 
 TEST_F(TweenManagerTest, ThrowingCallbackEndsOnlyThatCall) {
+    engine::testing::LogCapture log;
     int completed = 0;
     FloatTo(1.0f, 0.25f).OnUpdate(+[] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completed; });
     Frames(16);
     EXPECT_EQ(value_, 1.0f);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.Count("Exception: boom", LogLevel::Exception), 16);
 }
 
 TEST_F(TweenManagerTest, TweenStartedInACallbackWaitsForTheNextFrame) {
