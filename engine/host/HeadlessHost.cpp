@@ -3,11 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
 HeadlessResult RunHeadless(World& world, const HostOptions& options) {
     HeadlessResult result;
+    world.Service<Input>();
     int frames = options.frames >= 0 ? options.frames : 600;
     float dt = options.dt.value_or(1.0f / 60.0f);
     for (int i = 0; i < frames; ++i) {

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "engine/input/Input.h"
+
 namespace engine::testing {
 
 namespace {
@@ -30,6 +32,7 @@ World& ScopedWorld::Restart() {
     config.seed = seed_;
     world_ = std::make_unique<World>(config);
     world_->clock().Freeze(DateTime::FromParts(2024, 1, 1, 12, 0, 0));
+    world_->Service<Input>();
     return *world_;
 }
 
