@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Base/PlayerDataBase.h"
+#include "engine/core/Event.h"
 
 namespace Base {
 
@@ -58,8 +59,20 @@ public:
     std::int32_t totalHardEarn() const { return _totalHardEarn; }
     std::int32_t totalHardSpend() const { return _totalHardSpend; }
 
-    // Sends the user property named by the title in lower case, with the value's text.
+    // Sends the user property named by the title in lower case, with the value's text form
+    // (integers in decimal, booleans as "True" or "False").
     static void SetUserProperty(const std::string& title, const std::string& value);
+    static void SetUserProperty(const std::string& title, std::int64_t value);
+    static void SetUserProperty(const std::string& title, bool value);
+
+    using VIPChangedDelegate = engine::Delegate<void(bool)>;
+    using RemovedAdsChangedDelegate = engine::Delegate<void(bool)>;
+    using DataChangedDelegate = engine::Delegate<void(int, int)>;
+    static engine::Event<bool> OnVIPChanged;
+    static engine::Event<bool> OnRemovedAdsChanged;
+    // (changed amount, always positive; new total)
+    static engine::Event<int, int> OnSoftCurrencyChanged;
+    static engine::Event<int, int> OnHardCurrencyChanged;
 
     static void Describe(engine::nrbf::Fields<UserDataBase>& f);
 
@@ -69,6 +82,10 @@ protected:
     std::int32_t _totalSoftCurrency = 0;
 
 private:
+    // Shared by the soft and hard currency setters.
+    static void SetCurrency(std::int32_t value, std::int32_t& total, std::int32_t& earn, std::int32_t& spend,
+                            const char* kind, engine::Event<int, int>& changed);
+
     bool _isNew = false;
     std::int32_t _totalSoftEarn = 0;
     std::int32_t _totalSoftSpend = 0;

@@ -1,5 +1,10 @@
 #include "data/UserData.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Log.h"
+
 namespace Base {
 
 UserData::UserData() : levelData(std::make_shared<LevelData>()) {
@@ -32,6 +37,25 @@ void UserData::loseStreak(std::int32_t v) {
     if (v > 0) {
         _winStreak = 0;
     }
+}
+
+namespace {
+
+// Shortest text that reads back as the same single ("2.75", "0.1").
+std::string FloatText(float v) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void UserData::SetLevelPoint() {
+    float next = levelPoint() + winPoint() * static_cast<float>(_winStreak) +
+                 losePoint() * static_cast<float>(_loseStreak);
+    levelPoint(std::max(0.0f, next));
+    engine::Log::Info("Set Level Point: winStreak: " + std::to_string(_winStreak) + " loseStreak: " +
+                      std::to_string(_loseStreak) + " levelPoint: " + FloatText(_levelPoint));
 }
 
 void UserData::Describe(engine::nrbf::Fields<UserData>& f) {
