@@ -3,8 +3,15 @@
 #include <iostream>
 #include <mutex>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/World.h"
+
 namespace firebase::sim {
 namespace {
+
+thread_local bool tl_worker = false;
 
 std::mutex& HostMutex() {
     static std::mutex m;
@@ -14,6 +21,15 @@ std::mutex& HostMutex() {
 Host& TheHost() {
     static Host h;
     return h;
+}
+
+// The current World, only when asked from its main thread.
+engine::World* MainWorld() {
+    if (tl_worker) {
+        return nullptr;
+    }
+    engine::World* w = engine::World::currentOrNull();
+    return w && w->IsMainThread() ? w : nullptr;
 }
 
 }  // namespace
@@ -28,31 +44,43 @@ Host CurrentHost() {
     return TheHost();
 }
 
+void MarkWorkerThread() {
+    tl_worker = true;
+}
+bool OnWorkerThread() {
+    return tl_worker;
+}
+
 void PostToMain(std::function<void()> fn) {
-    auto post = CurrentHost().postToMain;
-    if (post) {
+    if (auto post = CurrentHost().postToMain) {
         post(std::move(fn));
+    } else if (engine::World* w = MainWorld()) {
+        w->mainThreadQueue()->Post(std::move(fn));  // dropped once the World is gone
     } else {
         fn();
     }
 }
 
 void Log(LogLevel level, std::string_view text) {
-    auto log = CurrentHost().log;
-    if (log) {
+    if (auto log = CurrentHost().log) {
         log(level, text);
         return;
     }
-    static std::mutex out;
-    std::lock_guard lock(out);
-    std::cerr << (level == LogLevel::Error     ? "error: "
-                  : level == LogLevel::Warning ? "warning: "
-                                               : "")
-              << text << '\n';
+    engine::Log::Write(level == LogLevel::Error     ? engine::LogLevel::Error
+                       : level == LogLevel::Warning ? engine::LogLevel::Warning
+                                                    : engine::LogLevel::Info,
+                       text);
 }
 
 std::filesystem::path DataFolder() {
-    return CurrentHost().dataFolder;
+    auto folder = CurrentHost().dataFolder;
+    if (!folder.empty()) {
+        return folder;
+    }
+    if (engine::World* w = MainWorld()) {
+        return w->application().persistentDataPath();
+    }
+    return {};
 }
 
 }  // namespace firebase::sim

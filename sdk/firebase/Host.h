@@ -9,12 +9,15 @@ namespace firebase::sim {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Each member left empty falls back to the current engine World: its main-thread queue, its persistent data
+// folder, and the engine log. Without a World, callables run in place, no files are written, and lines go to
+// standard error.
 struct Host {
-    // Hands a callable to the main thread; empty means "run it right here".
+    // Hands a callable to the main thread.
     std::function<void(std::function<void()>)> postToMain;
-    // Where analytics.jsonl, remote_config.json and the install id live; empty: no files at all.
+    // Where analytics.jsonl, remote_config.json and the install id live.
     std::filesystem::path dataFolder;
-    // Must be callable from any thread; empty: standard error.
+    // Must be callable from any thread.
     std::function<void(LogLevel, std::string_view)> log;
 };
 
@@ -24,5 +27,9 @@ Host CurrentHost();
 void PostToMain(std::function<void()> fn);
 void Log(LogLevel level, std::string_view text);
 std::filesystem::path DataFolder();
+
+// Marks the calling thread as an SDK worker: it never touches the engine World (which is main-thread only).
+void MarkWorkerThread();
+bool OnWorkerThread();
 
 }  // namespace firebase::sim

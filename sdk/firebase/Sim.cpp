@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "firebase/Host.h"
 #include "firebase/Journal.h"
 #include "firebase/SimDetail.h"
@@ -87,9 +88,26 @@ void Reset() {
 
 namespace detail {
 
+namespace {
+
+// Joins the SDK's threads when the World that started them shuts down.
+struct WorkerJoiner {
+    ~WorkerJoiner() { JoinWorkers(); }
+};
+
+}  // namespace
+
 void SpawnWorker(std::function<void()> fn) {
+    if (!OnWorkerThread()) {
+        if (engine::World* w = engine::World::currentOrNull(); w && w->IsMainThread()) {
+            w->Service<WorkerJoiner>();
+        }
+    }
     std::lock_guard lock(S().mutex);
-    S().workers.emplace_back(std::move(fn));
+    S().workers.emplace_back([fn = std::move(fn)] {
+        MarkWorkerThread();
+        fn();
+    });
 }
 
 void Deliver(Op op, Delivery delivery, bool onWorker, std::function<void()> answer) {
