@@ -41,10 +41,7 @@ TEST_F(PointerTest, RealTapClicksTheButtonAndTheInputKnowsItIsOverUI) {
 }
 
 TEST_F(PointerTest, ColliderUnderAButtonStillGetsItsPressAndCanAskAboutUI) {
-    SceneObject& cam = Make("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<Camera>();
+    MakeMainCamera();
     SceneObject& prop = Make("Prop");
     prop.AddComponent<BoxCollider>();
     Tapped& tapped = prop.AddComponent<Tapped>();
