@@ -16,6 +16,7 @@ Tween Fade(SpriteRenderer& r, float alpha, float duration);
 Tween Color(SpriteRenderer& r, engine::Color to, float duration);
 // A material's main colour (or a named colour property); the material is the target (kill with its address).
 Tween Color(const std::shared_ptr<Material>& material, engine::Color to, float duration);
-Tween Color(const std::shared_ptr<Material>& material, std::string_view property, engine::Color to, float duration);
+Tween Color(const std::shared_ptr<Material>& material, std::string_view property, engine::Color to,
+            float duration);
 
 }  // namespace engine::tween

@@ -39,7 +39,9 @@ void SequenceState::Insert(float at, std::shared_ptr<TweenState> tween) {
     Add(at, {at, std::move(tween), {}, false});
 }
 
-void SequenceState::AppendInterval(float seconds) { duration_ += std::max(0.0f, seconds); }
+void SequenceState::AppendInterval(float seconds) {
+    duration_ += std::max(0.0f, seconds);
+}
 
 void SequenceState::PrependInterval(float seconds) {
     float shift = std::max(0.0f, seconds);

@@ -110,6 +110,8 @@ void Tween::Complete() {
     }
 }
 
-const TweenId& Tween::Id() const { return state_ ? state_->id_ : kNoId; }
+const TweenId& Tween::Id() const {
+    return state_ ? state_->id_ : kNoId;
+}
 
 }  // namespace engine

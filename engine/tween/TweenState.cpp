@@ -17,7 +17,9 @@ void RunTweenCallback(const TweenCallback& callback) {
     }
 }
 
-bool TweenState::TargetAlive() const { return !target_.alive || target_.alive(); }
+bool TweenState::TargetAlive() const {
+    return !target_.alive || target_.alive();
+}
 
 float TweenState::FullDuration() const {
     if (loops_ < 0) {

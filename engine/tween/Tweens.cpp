@@ -41,7 +41,9 @@ Tween ScaleAxis(Transform& t, Axis axis, float to, float duration) {
 
 }  // namespace
 
-TweenManager& Manager() { return World::current().Service<TweenManager>(); }
+TweenManager& Manager() {
+    return World::current().Service<TweenManager>();
+}
 
 TweenTarget TargetOf(const Object& object, const void* key) {
     std::shared_ptr<ObjectLife> life = object.life();
@@ -53,28 +55,48 @@ Tween Move(Transform& t, Vector3 to, float duration) {
         t, to, duration, [](Transform& x) { return x.position(); },
         [](Transform& x, const Vector3& v) { x.SetPosition(v); });
 }
-Tween MoveX(Transform& t, float to, float duration) { return WorldAxis(t, &Vector3::x, to, duration); }
-Tween MoveY(Transform& t, float to, float duration) { return WorldAxis(t, &Vector3::y, to, duration); }
-Tween MoveZ(Transform& t, float to, float duration) { return WorldAxis(t, &Vector3::z, to, duration); }
+Tween MoveX(Transform& t, float to, float duration) {
+    return WorldAxis(t, &Vector3::x, to, duration);
+}
+Tween MoveY(Transform& t, float to, float duration) {
+    return WorldAxis(t, &Vector3::y, to, duration);
+}
+Tween MoveZ(Transform& t, float to, float duration) {
+    return WorldAxis(t, &Vector3::z, to, duration);
+}
 
 Tween LocalMove(Transform& t, Vector3 to, float duration) {
     return Start<Vector3>(
         t, to, duration, [](Transform& x) { return x.localPosition(); },
         [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); });
 }
-Tween LocalMoveX(Transform& t, float to, float duration) { return LocalAxis(t, &Vector3::x, to, duration); }
-Tween LocalMoveY(Transform& t, float to, float duration) { return LocalAxis(t, &Vector3::y, to, duration); }
-Tween LocalMoveZ(Transform& t, float to, float duration) { return LocalAxis(t, &Vector3::z, to, duration); }
+Tween LocalMoveX(Transform& t, float to, float duration) {
+    return LocalAxis(t, &Vector3::x, to, duration);
+}
+Tween LocalMoveY(Transform& t, float to, float duration) {
+    return LocalAxis(t, &Vector3::y, to, duration);
+}
+Tween LocalMoveZ(Transform& t, float to, float duration) {
+    return LocalAxis(t, &Vector3::z, to, duration);
+}
 
 Tween Scale(Transform& t, Vector3 to, float duration) {
     return Start<Vector3>(
         t, to, duration, [](Transform& x) { return x.localScale(); },
         [](Transform& x, const Vector3& v) { x.SetLocalScale(v); });
 }
-Tween Scale(Transform& t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
-Tween ScaleX(Transform& t, float to, float duration) { return ScaleAxis(t, &Vector3::x, to, duration); }
-Tween ScaleY(Transform& t, float to, float duration) { return ScaleAxis(t, &Vector3::y, to, duration); }
-Tween ScaleZ(Transform& t, float to, float duration) { return ScaleAxis(t, &Vector3::z, to, duration); }
+Tween Scale(Transform& t, float to, float duration) {
+    return Scale(t, Vector3{to, to, to}, duration);
+}
+Tween ScaleX(Transform& t, float to, float duration) {
+    return ScaleAxis(t, &Vector3::x, to, duration);
+}
+Tween ScaleY(Transform& t, float to, float duration) {
+    return ScaleAxis(t, &Vector3::y, to, duration);
+}
+Tween ScaleZ(Transform& t, float to, float duration) {
+    return ScaleAxis(t, &Vector3::z, to, duration);
+}
 
 Tween LocalRotate(Transform& t, Vector3 eulerTo, float duration) {
     return Start<Vector3>(
@@ -88,11 +110,23 @@ Sequence NewSequence() {
     return Sequence(state);
 }
 
-int Kill(const void* target, bool complete) { return Manager().Kill(target, complete); }
-int Kill(int id, bool complete) { return Manager().Kill(TweenId{id}, complete); }
-int Kill(const std::string& id, bool complete) { return Manager().Kill(TweenId{id}, complete); }
-int Complete(const void* target) { return Manager().Complete(target); }
-int Complete(int id) { return Manager().Complete(TweenId{id}); }
-bool IsTweening(const void* target) { return Manager().IsTweening(target); }
+int Kill(const void* target, bool complete) {
+    return Manager().Kill(target, complete);
+}
+int Kill(int id, bool complete) {
+    return Manager().Kill(TweenId{id}, complete);
+}
+int Kill(const std::string& id, bool complete) {
+    return Manager().Kill(TweenId{id}, complete);
+}
+int Complete(const void* target) {
+    return Manager().Complete(target);
+}
+int Complete(int id) {
+    return Manager().Complete(TweenId{id});
+}
+bool IsTweening(const void* target) {
+    return Manager().IsTweening(target);
+}
 
 }  // namespace engine::tween

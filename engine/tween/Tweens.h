@@ -32,7 +32,8 @@ TweenTarget TargetOf(const Object& object, const void* key = nullptr);
 template <typename T>
 Tween To(const Object& owner, std::function<T()> getter, std::function<void(const T&)> setter, T end,
          float duration) {
-    auto state = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration);
+    auto state =
+        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration);
     state->target_ = TargetOf(owner);
     return Manager().Add(std::move(state));
 }
@@ -42,7 +43,8 @@ Tween To(const Object& owner, std::function<T()> getter, std::function<void(cons
 template <typename T>
 Tween To(TweenTarget target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
          float duration) {
-    auto state = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration);
+    auto state =
+        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration);
     state->target_ = std::move(target);
     return Manager().Add(std::move(state));
 }
@@ -50,8 +52,8 @@ Tween To(TweenTarget target, std::function<T()> getter, std::function<void(const
 // The same from an explicit start value (the getter is not needed).
 template <typename T>
 Tween FromTo(const Object& owner, T from, T end, float duration, std::function<void(const T&)> setter) {
-    auto state = std::make_shared<ValueTween<T>>([from] { return from; }, std::move(setter), std::move(end),
-                                                 duration);
+    auto state =
+        std::make_shared<ValueTween<T>>([from] { return from; }, std::move(setter), std::move(end), duration);
     state->target_ = TargetOf(owner);
     return Manager().Add(std::move(state));
 }

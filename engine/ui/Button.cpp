@@ -9,6 +9,8 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-void Button::OnUiClick(const PointerEventData&) { Press(); }
+void Button::OnUiClick(const PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine::ui

@@ -51,11 +51,15 @@ Selectable* HandlerOf(SceneObject* object) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) { host::Connect(world, *this); }
+EventSystem::EventSystem(World& world) : world_(world) {
+    host::Connect(world, *this);
+}
 
 EventSystem::~EventSystem() = default;
 
-EventSystem& EventSystem::Of(World& world) { return world.Service<EventSystem>(); }
+EventSystem& EventSystem::Of(World& world) {
+    return world.Service<EventSystem>();
+}
 
 std::uint64_t EventSystem::Register(Canvas& canvas) {
     std::uint64_t serial = nextSerial_++;
@@ -121,18 +125,21 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
             if (!g.raycastTarget() || !g.HitTest(p) || !GroupStateOf(g.sceneObject()).blocksRaycasts) {
                 return;
             }
-            inCanvas.push_back(
-                {Ref<SceneObject>(g.sceneObject()), Ref<Graphic>(g), g.sceneObject().layer(), canvas.sortingOrder(),
-                 depth});
+            inCanvas.push_back({Ref<SceneObject>(g.sceneObject()), Ref<Graphic>(g), g.sceneObject().layer(),
+                                canvas.sortingOrder(), depth});
         });
         hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
     }
     return hits;
 }
 
-bool EventSystem::IsPointerOverUI() const { return IsPointerOverUI(host::PointerPosition(world_)); }
+bool EventSystem::IsPointerOverUI() const {
+    return IsPointerOverUI(host::PointerPosition(world_));
+}
 
-std::vector<UiHit> EventSystem::RaycastAtPointer() const { return RaycastAll(host::PointerPosition(world_)); }
+std::vector<UiHit> EventSystem::RaycastAtPointer() const {
+    return RaycastAll(host::PointerPosition(world_));
+}
 
 void EventSystem::RebuildLayouts() {
     for (Canvas* c : canvases()) {

@@ -14,7 +14,8 @@ void ContentSizeFitter::SetLayout(int axis) {
         return;
     }
     RectTransform& rt = RectOf(sceneObject());
-    float size = mode == FitMode::MinSize ? LayoutUtility::MinSize(rt, axis) : LayoutUtility::PreferredSize(rt, axis);
+    float size =
+        mode == FitMode::MinSize ? LayoutUtility::MinSize(rt, axis) : LayoutUtility::PreferredSize(rt, axis);
     rt.SetSizeWithCurrentAnchors(axis, size);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Something a canvas draws: a colour, whether pointer hits stop at it, and its rectangle.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
+#include "engine/render/raster/Raster.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
@@ -35,6 +38,9 @@ public:
 
 protected:
     void OnAttached() override;
+    // For graphics that draw themselves: queues `paint` over the rectangle with colour x tint x alpha.
+    void DrawCustom(UiDrawList& list, float alpha,
+                    std::function<void(Raster&, const PixelRect&, const Color&)> paint) const;
 
 private:
     Color color_ = Color::white();

@@ -8,13 +8,19 @@
 namespace engine::ui {
 namespace {
 
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
-void LayoutGroup::OnAttached() { RectOf(sceneObject()); }
+void LayoutGroup::OnAttached() {
+    RectOf(sceneObject());
+}
 
-RectTransform& LayoutGroup::rectTransform() const { return RectOf(sceneObject()); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return RectOf(sceneObject());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
@@ -48,7 +54,8 @@ AxisOptions LinearLayoutGroup::Options(int axis) const {
     return o;
 }
 
-std::vector<AxisChild> LinearLayoutGroup::Children(int axis, const std::vector<RectTransform*>& children) const {
+std::vector<AxisChild> LinearLayoutGroup::Children(int axis,
+                                                   const std::vector<RectTransform*>& children) const {
     AxisOptions o = Options(axis);
     std::vector<AxisChild> out;
     out.reserve(children.size());

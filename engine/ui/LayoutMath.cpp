@@ -11,7 +11,9 @@ float StartOffset(const AxisOptions& o, float requiredWithoutPadding) {
     return o.padding.Start(o.axis) + surplus * AlignmentOnAxis(o.alignment, o.axis);
 }
 
-float Get(Vec2f v, int axis) { return axis == 0 ? v.x : v.y; }
+float Get(Vec2f v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 
 namespace engine::ui {
 
-
 // Fraction of the free space placed before the content: x from the left, y from the top.
 float AlignmentOnAxis(TextAnchor anchor, int axis);
 

@@ -6,8 +6,12 @@
 namespace engine::ui {
 namespace {
 
-float& Axis(Vec2f& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2f& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2f& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2f& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -43,7 +47,8 @@ void SetInsetAndSizeFromParentEdge(RectSettings& s, RectEdge edge, float inset, 
 }
 
 Vec2f OffsetMin(const RectSettings& s) {
-    return {s.anchoredPosition.x - s.sizeDelta.x * s.pivot.x, s.anchoredPosition.y - s.sizeDelta.y * s.pivot.y};
+    return {s.anchoredPosition.x - s.sizeDelta.x * s.pivot.x,
+            s.anchoredPosition.y - s.sizeDelta.y * s.pivot.y};
 }
 
 Vec2f OffsetMax(const RectSettings& s) {
@@ -63,7 +68,8 @@ void SetOffsetMax(RectSettings& s, Vec2f value) {
     Vec2f current = OffsetMax(s);
     Vec2f delta{value.x - current.x, value.y - current.y};
     s.sizeDelta = {s.sizeDelta.x + delta.x, s.sizeDelta.y + delta.y};
-    s.anchoredPosition = {s.anchoredPosition.x + delta.x * s.pivot.x, s.anchoredPosition.y + delta.y * s.pivot.y};
+    s.anchoredPosition = {s.anchoredPosition.x + delta.x * s.pivot.x,
+                          s.anchoredPosition.y + delta.y * s.pivot.y};
 }
 
 float CanvasScaleFactor(Vec2f screen, Vec2f reference, float match) {

@@ -13,7 +13,9 @@ constexpr Rect kReferenceRect{-540.0f, -960.0f, 1080.0f, 1920.0f};
 
 }  // namespace
 
-RectTransform& RectOf(SceneObject& object) { return object.UseTransform<RectTransform>(); }
+RectTransform& RectOf(SceneObject& object) {
+    return object.UseTransform<RectTransform>();
+}
 
 void RectTransform::Stretch() {
     s_.anchorMin = {0.0f, 0.0f};
@@ -22,7 +24,9 @@ void RectTransform::Stretch() {
     s_.sizeDelta = {0.0f, 0.0f};
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 bool RectTransform::IsCanvasRoot() const {
     const Canvas* canvas = GetComponent<Canvas>();
@@ -76,8 +80,12 @@ Rect RectTransform::canvasRect() const {
     return Rect::MinMax(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
 
-Vector2 RectTransform::canvasPivot() const { return ComputeFrame().pivot; }
-Vector2 RectTransform::canvasScale() const { return ComputeFrame().scale; }
+Vector2 RectTransform::canvasPivot() const {
+    return ComputeFrame().pivot;
+}
+Vector2 RectTransform::canvasScale() const {
+    return ComputeFrame().scale;
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect parent = ParentLocalRect();

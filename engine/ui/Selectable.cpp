@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-bool Selectable::IsInteractable() const { return interactable_ && GroupStateOf(sceneObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && GroupStateOf(sceneObject()).interactable;
+}
 
 void Selectable::OnCreate() {
     if (!target_) {
@@ -19,7 +21,9 @@ void Selectable::SetInteractable(bool on) {
     UpdateTint();
 }
 
-void Selectable::OnEnable() { UpdateTint(); }
+void Selectable::OnEnable() {
+    UpdateTint();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

@@ -9,7 +9,6 @@
 
 namespace engine::ui {
 
-
 // A pointer event in screen pixels (y up from the bottom-left, as the input reports it).
 struct PointerEventData {
     Vector2 position;

@@ -40,8 +40,12 @@ void Slider::SetDirection(Direction d) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     float clamped = Clamp(v);
@@ -62,7 +66,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f));
+}
 
 void Slider::SetFillRect(RectTransform* r) {
     fill_ = Ref<RectTransform>(r);
@@ -125,6 +131,8 @@ void Slider::OnUiPointerDown(const PointerEventData& e) {
     FollowPointer(e);
 }
 
-void Slider::OnUiDrag(const PointerEventData& e) { FollowPointer(e); }
+void Slider::OnUiDrag(const PointerEventData& e) {
+    FollowPointer(e);
+}
 
 }  // namespace engine::ui

@@ -8,7 +8,6 @@
 
 namespace engine::ui {
 
-
 class Slider : public Selectable {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -24,13 +24,25 @@ void Text::Change(T& field, T value) {
     SetLayoutDirty();
 }
 
-void Text::SetText(std::string text) { Change(text_, std::move(text)); }
-void Text::SetFontSize(float size) { Change(fontSize_, size); }
-void Text::SetRichText(bool on) { Change(richText_, on); }
-void Text::SetWrap(bool on) { Change(wrap_, on); }
-void Text::SetLineSpacing(float s) { Change(lineSpacing_, s); }
+void Text::SetText(std::string text) {
+    Change(text_, std::move(text));
+}
+void Text::SetFontSize(float size) {
+    Change(fontSize_, size);
+}
+void Text::SetRichText(bool on) {
+    Change(richText_, on);
+}
+void Text::SetWrap(bool on) {
+    Change(wrap_, on);
+}
+void Text::SetLineSpacing(float s) {
+    Change(lineSpacing_, s);
+}
 
-std::string Text::shownText() const { return richText_ ? StripColorTags(text_) : text_; }
+std::string Text::shownText() const {
+    return richText_ ? StripColorTags(text_) : text_;
+}
 
 std::vector<TextRun> Text::Runs(float alpha) const {
     std::vector<TextRun> runs;

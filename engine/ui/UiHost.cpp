@@ -31,6 +31,8 @@ Vector2 ScreenPixels(World& world) {
     return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
 }
 
-Vector2 PointerPosition(World& world) { return world.Service<Input>().pointerPosition(); }
+Vector2 PointerPosition(World& world) {
+    return world.Service<Input>().pointerPosition();
+}
 
 }  // namespace engine::ui::host

@@ -19,6 +19,11 @@ void PaintUi(Raster& raster, const UiDrawList& list) {
             case UiDrawCommand::Kind::Text:
                 DrawText(raster, cmd.runs, cmd.style, cmd.rect);
                 break;
+            case UiDrawCommand::Kind::Custom:
+                if (cmd.paint) {
+                    cmd.paint(raster, cmd.rect, cmd.color);
+                }
+                break;
         }
     }
 }

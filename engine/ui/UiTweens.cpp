@@ -36,14 +36,20 @@ Tween AnchorPosX(ui::RectTransform& rt, float to, float duration) {
     ui::RectTransform* p = &rt;
     return To<float>(
         rt, [p] { return p->anchoredPosition().x; },
-        [p](const float& x) { p->SetAnchoredPosition({x, p->anchoredPosition().y}); }, to, duration);
+        [p](const float& x) {
+            p->SetAnchoredPosition({x, p->anchoredPosition().y});
+        },
+        to, duration);
 }
 
 Tween AnchorPosY(ui::RectTransform& rt, float to, float duration) {
     ui::RectTransform* p = &rt;
     return To<float>(
         rt, [p] { return p->anchoredPosition().y; },
-        [p](const float& y) { p->SetAnchoredPosition({p->anchoredPosition().x, y}); }, to, duration);
+        [p](const float& y) {
+            p->SetAnchoredPosition({p->anchoredPosition().x, y});
+        },
+        to, duration);
 }
 
 Tween SizeDelta(ui::RectTransform& rt, Vector2 to, float duration) {

@@ -36,8 +36,9 @@ public:
     void timeTrial(std::int64_t ticks);
     bool isTrial();
 
-    // The stored ticks as they are, for copying between records.
+    // The stored ticks as they are, for copying between records (no preference involved).
     std::int64_t timeTrialTicks() const { return _timeTrial; }
+    void timeTrialTicks(std::int64_t ticks) { _timeTrial = ticks; }
 
     static const engine::nrbf::ClassSchema<ItemData>& Schema();
     static void Describe(engine::nrbf::Fields<ItemData>& f);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTween.h"
 
@@ -18,8 +19,8 @@ class TweenManagerTest : public ::testing::Test {
 protected:
     Tween FloatTo(float end, float duration, float* value = nullptr) {
         float* v = value ? value : &value_;
-        auto state = std::make_shared<ValueTween<float>>([v] { return *v; }, [v](const float& x) { *v = x; }, end,
-                                                         duration);
+        auto state = std::make_shared<ValueTween<float>>([v] { return *v; }, [v](const float& x) { *v = x; },
+                                                         end, duration);
         return manager_.Add(state).SetTarget({v, [this] { return alive_; }});
     }
     void Frames(int n, float scaled = kDt, float unscaled = kDt) {
@@ -38,10 +39,7 @@ class EaseTiming : public TweenManagerTest, public ::testing::WithParamInterface
 TEST_P(EaseTiming, ReachesEndValueExactlyAtDuration) {
     int completed = 0;
     int updates = 0;
-    FloatTo(10.0f, 1.0f)
-        .SetEase(GetParam())
-        .OnUpdate([&] { ++updates; })
-        .OnComplete([&] { ++completed; });
+    FloatTo(10.0f, 1.0f).SetEase(GetParam()).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completed; });
     Frames(32);
     EXPECT_FLOAT_EQ(value_, 10.0f * EaseValue(GetParam(), 0.5f));
     Frames(31);
@@ -56,8 +54,9 @@ TEST_P(EaseTiming, ReachesEndValueExactlyAtDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Eases, EaseTiming,
-                         ::testing::Values(Ease::Linear, Ease::Unset, Ease::InQuad, Ease::OutCubic, Ease::InOutSine,
-                                           Ease::OutBack, Ease::OutElastic, Ease::OutBounce, Ease::InOutExpo),
+                         ::testing::Values(Ease::Linear, Ease::Unset, Ease::InQuad, Ease::OutCubic,
+                                           Ease::InOutSine, Ease::OutBack, Ease::OutElastic, Ease::OutBounce,
+                                           Ease::InOutExpo),
                          [](const auto& info) { return std::string(EaseName(info.param)); });
 
 TEST_F(TweenManagerTest, DelayHoldsAndStartValueIsReadWhenItEnds) {
@@ -81,7 +80,9 @@ TEST_F(TweenManagerTest, KillWithAndWithoutCompleting) {
     int completeA = 0;
     int killedA = 0;
     int completeB = 0;
-    Tween a = FloatTo(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completeA; }).OnKill([&] { ++killedA; });
+    Tween a = FloatTo(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completeA; }).OnKill([&] {
+        ++killedA;
+    });
     Tween b = FloatTo(10.0f, 1.0f, &other).SetEase(Ease::Linear).OnComplete([&] { ++completeB; });
     Frames(16);
     a.Kill();
@@ -128,7 +129,7 @@ struct LoopCase {
     LoopType type;
     int loops;
     std::vector<std::pair<int, float>> checks;  // frames from the start, value
-    int completesAt;                             // frame of completion, 0: never
+    int completesAt;                            // frame of completion, 0: never
 };
 
 class Loops : public TweenManagerTest, public ::testing::WithParamInterface<LoopCase> {};
@@ -155,17 +156,20 @@ TEST_P(Loops, FollowTheirKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Loops,
-    ::testing::Values(LoopCase{"YoyoTwice", LoopType::Yoyo, 2, {{16, 5}, {32, 10}, {48, 5}, {64, 0}, {80, 0}}, 64},
-                      LoopCase{"RestartTwice", LoopType::Restart, 2, {{16, 5}, {31, 9.6875f}, {32, 0}, {48, 5}, {64, 10}}, 64},
-                      LoopCase{"YoyoThrice", LoopType::Yoyo, 3, {{40, 7.5f}, {96, 10}}, 96},
-                      LoopCase{"Incremental", LoopType::Incremental, 2, {{48, 15}, {64, 20}}, 64},
-                      LoopCase{"EndlessYoyo", LoopType::Yoyo, -1, {{16, 5}, {48, 5}, {64, 0}, {6400, 0}, {6408, 2.5f}},
-                               0}),
+    ::testing::Values(
+        LoopCase{"YoyoTwice", LoopType::Yoyo, 2, {{16, 5}, {32, 10}, {48, 5}, {64, 0}, {80, 0}}, 64},
+        LoopCase{
+            "RestartTwice", LoopType::Restart, 2, {{16, 5}, {31, 9.6875f}, {32, 0}, {48, 5}, {64, 10}}, 64},
+        LoopCase{"YoyoThrice", LoopType::Yoyo, 3, {{40, 7.5f}, {96, 10}}, 96},
+        LoopCase{"Incremental", LoopType::Incremental, 2, {{48, 15}, {64, 20}}, 64},
+        LoopCase{"EndlessYoyo", LoopType::Yoyo, -1, {{16, 5}, {48, 5}, {64, 0}, {6400, 0}, {6408, 2.5f}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenManagerTest, EndlessTweenIsNotCompletedByKill) {
     int completed = 0;
-    Tween t = FloatTo(10.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
+    Tween t = FloatTo(10.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        ++completed;
+    });
     Frames(8);
     manager_.Kill(&value_, true);
     EXPECT_FLOAT_EQ(value_, 2.5f);
@@ -203,11 +207,13 @@ TEST_F(TweenManagerTest, DestroyedTargetEndsQuietly) {
 }
 
 TEST_F(TweenManagerTest, ThrowingCallbackEndsOnlyThatCall) {
+    engine::testing::LogCapture log;
     int completed = 0;
     FloatTo(1.0f, 0.25f).OnUpdate(+[] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completed; });
     Frames(16);
     EXPECT_EQ(value_, 1.0f);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.Count("Exception: boom", LogLevel::Exception), 16);
 }
 
 TEST_F(TweenManagerTest, TweenStartedInACallbackWaitsForTheNextFrame) {
@@ -233,8 +239,8 @@ TEST_F(TweenManagerTest, CompleteChainsIntoANewTween) {
 
 TEST_F(TweenManagerTest, IntTweenRounds) {
     int seconds = 5;
-    auto state = std::make_shared<ValueTween<int>>([&] { return seconds; }, [&](const int& v) { seconds = v; }, 0,
-                                                   5.0f);
+    auto state = std::make_shared<ValueTween<int>>([&] { return seconds; },
+                                                   [&](const int& v) { seconds = v; }, 0, 5.0f);
     manager_.Add(state).SetEase(Ease::Linear);
     Frames(96);  // 1.5 s: 3.5 rounds away from zero
     EXPECT_EQ(seconds, 4);
@@ -252,7 +258,11 @@ TEST_F(TweenManagerTest, SequenceRunsItsPartsInOrder) {
     Tween up = FloatTo(1.5f, 0.25f, &scale).SetEase(Ease::Linear).OnComplete([&] { log.push_back("up"); });
     Tween fade = FloatTo(1.0f, 0.5f, &alpha).SetEase(Ease::Linear);
     Tween down = FloatTo(1.0f, 0.25f, &scale).SetEase(Ease::Linear).OnStart([&] { log.push_back("down"); });
-    s.Append(up).Join(fade).AppendCallback([&] { log.push_back("middle"); }).Append(down).AppendInterval(0.25f);
+    s.Append(up)
+        .Join(fade)
+        .AppendCallback([&] { log.push_back("middle"); })
+        .Append(down)
+        .AppendInterval(0.25f);
     s.OnComplete([&] { log.push_back("end"); });
     EXPECT_EQ(manager_.ActiveCount(), 1);
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);  // an append goes after everything before it

@@ -104,7 +104,8 @@ TEST_F(TweensTest, EndlessYoyoSwingsUntilKilled) {
 TEST_F(TweensTest, FloatTweenThroughGetterAndSetterOfAnOwner) {
     SceneObject& bar = Make("Bar");
     float fill = 0.25f;
-    tween::To<float>(bar, [&fill] { return fill; }, [&fill](const float& v) { fill = v; }, 0.75f, 0.15f);
+    tween::To<float>(
+        bar, [&fill] { return fill; }, [&fill](const float& v) { fill = v; }, 0.75f, 0.15f);
     RunFrames(4);
     EXPECT_GT(fill, 0.25f);
     EXPECT_LT(fill, 0.75f);

@@ -2,12 +2,23 @@
 
 #include "UiFixture.h"
 #include "engine/render/RenderPasses.h"
+#include "engine/render/SpriteDrawing.h"
 #include "engine/render/raster/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
 namespace {
+
+// A graphic that paints itself, as the skeleton's UI form does.
+class Swatch : public Graphic {
+public:
+    void Draw(UiDrawList& list, float alpha) const override {
+        DrawCustom(list, alpha, [](Raster& r, const PixelRect& rect, const Color& tint) {
+            r.FillRect(rect, ToRgba(tint));
+        });
+    }
+};
 
 class UiPainterTest : public UiFixture {
 protected:
@@ -55,6 +66,17 @@ TEST_F(UiPainterTest, TextLeavesInkInItsRectangle) {
         }
     }
     EXPECT_GT(green, 200);
+}
+
+TEST_F(UiPainterTest, CustomGraphicPaintsInCanvasOrder) {
+    SceneObject& o = canvasObject_.CreateChild("Swatch");
+    Swatch& swatch = o.AddComponent<Swatch>();
+    swatch.SetColor({0, 1, 0, 1});
+    RectOf(o).SetSizeDelta({540, 960});
+    Panel("Over", {0, 0}, {100, 100}).GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    engine::Image image = Render(108, 192);
+    EXPECT_NEAR(image.ColorAt(40, 96).g, 1.0f, 0.01f);
+    EXPECT_NEAR(image.ColorAt(54, 96).r, 1.0f, 0.01f);  // the later panel covers it
 }
 
 }  // namespace
