@@ -64,6 +64,8 @@ void World::Teardown() {
     serviceIndex_.clear();
     scenes_.reset();
     resources_.reset();
+    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) Guard("a teardown callback", nullptr, *it);
+    teardown_.clear();
 }
 
 World& World::current() {

@@ -64,6 +64,10 @@ public:
     void Step();
     bool inFrame() const { return inFrame_; }
 
+    // Called at the very end of the World's teardown (after its services), newest first: a place to reset
+    // process-wide state that belongs to one run of the game.
+    void AddTeardownCallback(std::function<void()> fn) { teardown_.push_back(std::move(fn)); }
+
     // Pause/resume notification to every behaviour (OnPause); prefs are saved on pause.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
@@ -184,6 +188,7 @@ private:
     std::vector<Ref<Component>> toActivate_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Timer> timers_;
+    std::vector<std::function<void()>> teardown_;
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;

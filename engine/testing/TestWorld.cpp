@@ -45,6 +45,15 @@ ScopedWorld::~ScopedWorld() {
 TestWorld::TestWorld() = default;
 TestWorld::~TestWorld() = default;
 
+Camera& TestWorld::MakeMainCamera(Vector3 position, float orthographicSize) {
+    SceneObject& o = CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetPosition(position);
+    Camera& cam = o.AddComponent<Camera>();
+    cam.orthographicSize = orthographicSize;
+    return cam;
+}
+
 void TestWorld::RunFrames(int n) {
     for (int i = 0; i < n; ++i) world().Step();
 }

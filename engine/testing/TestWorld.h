@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/LogCapture.h"
 
 namespace engine::testing {
@@ -44,6 +45,8 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
     // A root object in the active scene.
     SceneObject& Make(const std::string& name) { return CreateObject(name); }
+    // An orthographic camera tagged "MainCamera" looking along +z.
+    Camera& MakeMainCamera(Vector3 position = {0, 0, -10}, float orthographicSize = 5.0f);
 
     LogCapture log;
 

@@ -23,10 +23,7 @@ struct Pressable : engine::Behaviour {
 class Pointer : public engine::testing::TestWorld {
 protected:
     Pointer() : finger(world()) {
-        auto& cam = Make("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<engine::Camera>();
+        MakeMainCamera();
     }
     Pressable& Item(const std::string& name, Vector3 at) {
         auto& o = Make(name);
