@@ -25,7 +25,13 @@ void RectTransform::Stretch() {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    // A plain transform between two UI elements (an empty holder) passes its parent's rectangle through.
+    for (Transform* p = parent(); p; p = p->parent()) {
+        if (auto* r = dynamic_cast<RectTransform*>(p)) {
+            return r;
+        }
+    }
+    return nullptr;
 }
 
 bool RectTransform::IsCanvasRoot() const {

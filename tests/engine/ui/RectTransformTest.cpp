@@ -42,6 +42,15 @@ TEST_F(RectTransformTest, StretchedElementsFollowTheScreenSize) {
     EXPECT_FLOAT_EQ(full.rect().width, 1080);
 }
 
+TEST_F(RectTransformTest, PlainHolderPassesItsParentRectangleThrough) {
+    SceneObject& panel = Panel("Panel", {100, 0}, {400, 200});
+    SceneObject& holder = panel.CreateChild("Holder");  // no UI component: a plain transform
+    RectTransform& inner = RectOf(holder.CreateChild("Inner"));
+    inner.Stretch();
+    EXPECT_EQ(inner.canvasRect(), Rect(-100, -100, 400, 200));
+    EXPECT_EQ(inner.rootCanvas(), &canvas_);
+}
+
 TEST_F(RectTransformTest, ElementOutsideACanvasUsesTheReferenceScreen) {
     RectTransform& loose = RectOf(Make("Loose"));
     loose.Stretch();
