@@ -12,6 +12,7 @@ class RectTransformTest : public UiFixture {};
 TEST_F(RectTransformTest, CanvasCoversTheReferenceScreen) {
     Rect r = RectOf(canvasObject_).rect();
     EXPECT_EQ(r, Rect(-540, -960, 1080, 1920));
+    EXPECT_EQ(RectOf(canvasObject_).sizeDelta(), Vector2(1080, 1920));
     EXPECT_FLOAT_EQ(canvas_.scaleFactor(), 1.0f);
 }
 
