@@ -232,7 +232,8 @@ void Raster::Clear(Rgba color) {
     target_->Fill(Premultiply(color));
 }
 
-void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const Affine2D& toPixels) {
+void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const Affine2D& toPixels,
+                       const PixelRect* crop) {
     if (!(box.w > 0.0f) || !(box.h > 0.0f) || clipX1_ <= clipX0_ || clipY1_ <= clipY0_)
         return;
     float det = toPixels.Determinant();
@@ -251,8 +252,16 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
 
     // Pixel bounds of the box's corners.
     float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-    for (Point2 p : {Point2{box.x, box.y}, Point2{box.Right(), box.y}, Point2{box.x, box.Bottom()},
-                     Point2{box.Right(), box.Bottom()}}) {
+    PixelRect bounds = box;
+    if (crop != nullptr) {
+        float x0 = std::max(box.x, crop->x), y0 = std::max(box.y, crop->y);
+        float x1 = std::min(box.Right(), crop->Right()), y1 = std::min(box.Bottom(), crop->Bottom());
+        if (!(x1 > x0) || !(y1 > y0))
+            return;
+        bounds = {x0, y0, x1 - x0, y1 - y0};
+    }
+    for (Point2 p : {Point2{bounds.x, bounds.y}, Point2{bounds.Right(), bounds.y},
+                     Point2{bounds.x, bounds.Bottom()}, Point2{bounds.Right(), bounds.Bottom()}}) {
         Point2 q = toPixels.Apply(p);
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);

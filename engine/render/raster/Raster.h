@@ -27,8 +27,9 @@ public:
     void Clear(Rgba color);
 
     // The shape filling `box` (in its own space) mapped to pixels by `toPixels`, the outline drawn inside
-    // the box. Style lengths are in the box's space.
-    void DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const Affine2D& toPixels = {});
+    // the box. Style lengths are in the box's space. `crop`, in the same space, cuts the shape (tiles).
+    void DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const Affine2D& toPixels = {},
+                   const PixelRect* crop = nullptr);
     void FillRect(PixelRect rect, Rgba color) { DrawShape({}, rect, color); }
 
     // Blends `color` through an 8-bit coverage mask whose top-left pixel lands on (x, y).
