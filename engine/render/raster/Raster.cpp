@@ -4,6 +4,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -32,14 +37,39 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, std::uin
         std::fill(row + x0, row + x1, src);
         return;
     }
-    if (src == 0)
+    if (src == 0) {
         return;
-    for (int x = x0; x < x1; ++x) row[x] = Over(src, row[x]);
+    }
+    int x = x0;
+#if defined(__SSE2__)
+    // Four pixels at a time, with the same rounding as ScaleBytes so results match the scalar path.
+    const __m128i inv = _mm_set1_epi16(static_cast<short>(255u - (src >> 24)));
+    const __m128i s4 = _mm_set1_epi32(static_cast<int>(src));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= x1; x += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv), half);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv), half);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), s4));
+    }
+#endif
+    for (; x < x1; ++x) {
+        row[x] = Over(src, row[x]);
+    }
 }
 
 struct Span {
     float lo, hi;
 };
+
+struct Run {
+    int x0, x1;
+    std::uint32_t coverage;
+};
+using RowPlan = std::vector<Run>;
 
 // Up to two spans per sub-row (a ring cut by its hole).
 struct SubRow {
@@ -139,6 +169,44 @@ struct Geometry {
     }
 };
 
+// A shape whose map to pixels neither turns nor shears it, in pixel space: a box with elliptical corners
+// of radii (rx, ry) (a rectangle has none, an ellipse is all corner). Sub-row spans come straight from y.
+struct AxisGeometry {
+    float x0, y0, x1, y1, rx, ry;
+
+    bool Valid() const { return x1 > x0 && y1 > y0; }
+    static AxisGeometry Of(ShapeKind kind, float x0, float y0, float x1, float y1, float rx, float ry) {
+        float hw = (x1 - x0) * 0.5f, hh = (y1 - y0) * 0.5f;
+        if (kind == ShapeKind::Ellipse)
+            return {x0, y0, x1, y1, hw, hh};
+        if (kind == ShapeKind::Rectangle || rx <= 0.0f || ry <= 0.0f)
+            return {x0, y0, x1, y1, 0.0f, 0.0f};
+        return {x0, y0, x1, y1, std::min(rx, hw), std::min(ry, hh)};
+    }
+    AxisGeometry Inset(float bx, float by) const {
+        return {x0 + bx, y0 + by, x1 - bx, y1 - by, std::max(0.0f, rx - bx), std::max(0.0f, ry - by)};
+    }
+    bool SpanAt(float y, Span& out) const {
+        if (!(y >= y0) || !(y < y1) || !Valid())
+            return false;
+        float into = 0.0f;  // how far into a corner band, 0..1
+        if (ry > 0.0f) {
+            if (y < y0 + ry) {
+                into = (y0 + ry - y) / ry;
+            } else if (y > y1 - ry) {
+                into = (y - (y1 - ry)) / ry;
+            }
+        }
+        if (into <= 0.0f) {
+            out = {x0, x1};
+            return true;
+        }
+        float chord = rx * std::sqrt(std::max(0.0f, 1.0f - into * into));
+        out = {x0 + rx - chord, x1 - rx + chord};
+        return out.hi > out.lo;
+    }
+};
+
 // Exact coverage (0..1) of pixel column x by the sub-rows' spans.
 float PixelCoverage(const SubRow* rows, int x) {
     float sum = 0.0f;
@@ -165,35 +233,71 @@ std::uint32_t CoverageByte(float c) {
     return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Composites one pixel row: pixels that hold a span end get their exact coverage, the runs between them
-// a constant one, drawn as spans.
-void CompositeRow(std::uint32_t* row, SubRow* rows, int clipX0, int clipX1, std::uint32_t color) {
+// Plans one pixel row as runs of constant coverage: pixels that hold a span end get their exact
+// coverage, the runs between them a constant one.
+void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
+    plan.clear();
+    // Fast path: one span in every sub-row, so the middle is fully covered and only the ends need care.
+    bool single = true;
+    float loMin = std::numeric_limits<float>::infinity(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
+    for (int s = 0; s < kSubRows && single; ++s) {
+        single = rows[s].count == 1;
+        if (!single) {
+            break;
+        }
+        loMin = std::min(loMin, rows[s].spans[0].lo), loMax = std::max(loMax, rows[s].spans[0].lo);
+        hiMin = std::min(hiMin, rows[s].spans[0].hi), hiMax = std::max(hiMax, rows[s].spans[0].hi);
+    }
+    const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
+    if (single) {
+        loMin = std::max(loMin, fx0), loMax = std::max(loMax, fx0);
+        hiMin = std::min(hiMin, fx1), hiMax = std::min(hiMax, fx1);
+        int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
+        int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
+        if (fullLo < fullHi) {
+            for (int x = left; x < fullLo; ++x) {
+                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            }
+            plan.push_back({fullLo, fullHi, 255});
+            for (int x = fullHi; x < right; ++x) {
+                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            }
+            return;
+        }
+    }
     std::array<int, kSubRows * 4> edges{};
     int n = 0;
-    const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
     for (int s = 0; s < kSubRows; ++s) {
         int kept = 0;
         for (int i = 0; i < rows[s].count; ++i) {
             Span sp{std::max(rows[s].spans[i].lo, fx0), std::min(rows[s].spans[i].hi, fx1)};
-            if (!(sp.hi > sp.lo))
+            if (!(sp.hi > sp.lo)) {
                 continue;
+            }
             rows[s].spans[kept++] = sp;
             edges[n++] = static_cast<int>(std::floor(sp.lo));
             edges[n++] = std::min(clipX1 - 1, static_cast<int>(std::floor(sp.hi)));
         }
         rows[s].count = kept;
     }
-    if (n == 0)
+    if (n == 0) {
         return;
+    }
     std::sort(edges.begin(), edges.begin() + n);
     n = static_cast<int>(std::unique(edges.begin(), edges.begin() + n) - edges.begin());
     for (int i = 0; i < n; ++i) {
         int x = edges[i];
-        BlendSpan(row, x, x + 1, color, CoverageByte(PixelCoverage(rows, x)));
+        plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
         if (i + 1 < n && edges[i + 1] > x + 1) {
             int count = CountCovering(rows, static_cast<float>(x) + 1.5f);
-            BlendSpan(row, x + 1, edges[i + 1], color, CoverageByte(static_cast<float>(count) / kSubRows));
+            plan.push_back({x + 1, edges[i + 1], CoverageByte(static_cast<float>(count) / kSubRows)});
         }
+    }
+}
+
+void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
+    for (const Run& r : plan) {
+        BlendSpan(row, r.x0, r.x1, color, r.coverage);
     }
 }
 
@@ -273,19 +377,72 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
     const int y0 = std::max(clipY0_, static_cast<int>(std::floor(minY)));
     const int y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY)));
 
+    // A map that only scales and moves: the shape in pixel space, spans straight from each sub-row's y.
+    const bool axisAligned = toPixels.b == 0.0f && toPixels.c == 0.0f;
+    AxisGeometry axisOuter{}, axisInner{}, axisCrop{};
+    if (axisAligned) {
+        Point2 p0 = toPixels.Apply({box.x, box.y}), p1 = toPixels.Apply({box.Right(), box.Bottom()});
+        const float sx = std::fabs(toPixels.a), sy = std::fabs(toPixels.d);
+        axisOuter =
+            AxisGeometry::Of(style.kind, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x),
+                             std::max(p0.y, p1.y), style.cornerRadius * sx, style.cornerRadius * sy);
+        axisInner = outlined ? axisOuter.Inset(style.outlineWidth * sx, style.outlineWidth * sy) : axisOuter;
+        axisCrop = {minX, minY, maxX, maxY, 0.0f, 0.0f};
+    }
     // Along a pixel row the shape-space point moves by the inverse map's x column per pixel.
     const Affine2D inv = toPixels.Inverse();
     const Vec dir{inv.a, inv.b};
+    // Rows wholly inside an axis-aligned shape's straight band are all alike: plan one, repeat it.
+    int bandY0 = 0, bandY1 = 0;
+    if (axisAligned) {
+        float top = std::max(axisOuter.y0 + axisOuter.ry, outlined ? axisInner.y0 + axisInner.ry : -1e30f);
+        float bottom = std::min(axisOuter.y1 - axisOuter.ry, outlined ? axisInner.y1 - axisInner.ry : 1e30f);
+        if (crop != nullptr) {
+            top = std::max(top, axisCrop.y0), bottom = std::min(bottom, axisCrop.y1);
+        }
+        if (top > -1e8f && bottom < 1e8f) {
+            bandY0 = static_cast<int>(std::ceil(top));
+            bandY1 = static_cast<int>(std::floor(bottom));
+        }
+    }
+    thread_local RowPlan fillPlan, linePlan, bandFill, bandLine;
+    bool bandPlanned = false;
     SubRow fillRows[kSubRows], lineRows[kSubRows];
     for (int y = y0; y < y1; ++y) {
+        const bool inBand = y >= bandY0 && y < bandY1;
+        std::uint32_t* row = target_->Row(y);
+        if (inBand && bandPlanned) {
+            RunPlan(row, bandFill, fillColor);
+            RunPlan(row, bandLine, lineColor);
+            continue;
+        }
         for (int s = 0; s < kSubRows; ++s) {
             float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
             Vec q{inv.c * sy + inv.tx, inv.d * sy + inv.ty};
             Span out{}, in{};
-            bool hitOuter = outer.Clip(q, dir, out);
-            bool hitInner = outlined ? inner.Clip(q, dir, in) : hitOuter;
-            if (!outlined)
+            bool hitOuter = axisAligned ? axisOuter.SpanAt(sy, out) : outer.Clip(q, dir, out);
+            bool hitInner = !outlined     ? hitOuter
+                            : axisAligned ? axisInner.SpanAt(sy, in)
+                                          : inner.Clip(q, dir, in);
+            if (!outlined) {
                 in = out;
+            }
+            if (crop != nullptr && (hitOuter || hitInner)) {
+                Span c{};
+                bool inCrop = axisAligned ? axisCrop.SpanAt(sy, c)
+                                          : ClipLineToBox(q, dir, bounds.x, bounds.y, bounds.Right(),
+                                                          bounds.Bottom(), c);
+                if (!inCrop) {
+                    hitOuter = hitInner = false;
+                } else {
+                    auto cut = [&c](bool& hit, Span& sp) {
+                        sp = {std::max(sp.lo, c.lo), std::min(sp.hi, c.hi)};
+                        hit = hit && sp.hi > sp.lo;
+                    };
+                    cut(hitOuter, out);
+                    cut(hitInner, in);
+                }
+            }
             fillRows[s].count = 0;
             lineRows[s].count = 0;
             if (hitInner)
@@ -299,11 +456,19 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
                 }
             }
         }
-        std::uint32_t* row = target_->Row(y);
-        if (drawFill)
-            CompositeRow(row, fillRows, clipX0_, clipX1_, fillColor);
-        if (drawLine)
-            CompositeRow(row, lineRows, clipX0_, clipX1_, lineColor);
+        RowPlan& fp = inBand ? bandFill : fillPlan;
+        RowPlan& lp = inBand ? bandLine : linePlan;
+        fp.clear();
+        lp.clear();
+        if (drawFill) {
+            PlanRow(fillRows, clipX0_, clipX1_, fp);
+        }
+        if (drawLine) {
+            PlanRow(lineRows, clipX0_, clipX1_, lp);
+        }
+        RunPlan(row, fp, fillColor);
+        RunPlan(row, lp, lineColor);
+        bandPlanned = bandPlanned || inBand;
     }
 }
 

@@ -155,3 +155,42 @@ TEST(RasterTest, BlendMaskUsesCoverage) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class PathAgreementTest : public ::testing::TestWithParam<ShapeKind> {};
+
+// Shapes that only scale and move take a faster path; it must draw what the general one draws.
+TEST_P(PathAgreementTest, AxisAlignedMatchesGeneral) {
+    const ShapeStyle style{GetParam(), 6, 2, {0, 0, 0, 1}};
+    Image fast(80, 60), general(80, 60);
+    Raster(fast).DrawShape(style, {0, 0, 30, 20}, {1, 0.5f, 0, 0.8f}, Affine2D{2, 0, 0, 2, 10.3f, 9.6f});
+    Raster(general).DrawShape(style, {0, 0, 30, 20}, {1, 0.5f, 0, 0.8f},
+                              Affine2D{2, 1e-6f, 0, 2, 10.3f, 9.6f});
+    int worst = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            Pixel a = fast.At(x, y), b = general.At(x, y);
+            worst = std::max(
+                {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+    }
+    EXPECT_LE(worst, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PathAgreementTest,
+                         ::testing::Values(ShapeKind::Rectangle, ShapeKind::RoundedRectangle,
+                                           ShapeKind::Ellipse));
+
+TEST(RasterTest, CropCutsTheShape) {
+    Image image(40, 20);
+    Raster raster(image);
+    const PixelRect crop{0, 0, 15, 20};
+    raster.DrawShape({ShapeKind::Ellipse}, {0, 0, 30, 20}, kRed, {}, &crop);
+    EXPECT_EQ(image.At(14, 10), kRedPx);
+    EXPECT_EQ(image.At(16, 10), kNone);
+}
+
+}  // namespace
+}  // namespace engine
