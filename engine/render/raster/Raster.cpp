@@ -148,6 +148,36 @@ struct Geometry {
         float r = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
         if (r <= 0.0f)
             return ClipLineToBox(q, d, x0, y0, x1, y1, out);
+        // Usually the box's ends are the shape's, or lie in a corner square whose circle gives the end.
+        Span box{};
+        if (!ClipLineToBox(q, d, x0, y0, x1, y1, box)) {
+            return false;
+        }
+        bool easy = true;
+        auto fix = [&](float t, bool low, float& end) {
+            const float px = q.x + t * d.x, py = q.y + t * d.y;
+            const bool cx = px < x0 + r || px > x1 - r, cy = py < y0 + r || py > y1 - r;
+            if (!cx || !cy) {
+                return;
+            }
+            Span c{};
+            if (!ClipLineToEllipse(q, d, {px < x0 + r ? x0 + r : x1 - r, py < y0 + r ? y0 + r : y1 - r}, r, r,
+                                   c)) {
+                easy = false;
+                return;
+            }
+            end = low ? c.lo : c.hi;
+        };
+        Span quick = box;
+        fix(box.lo, true, quick.lo);
+        fix(box.hi, false, quick.hi);
+        if (easy) {
+            if (!(quick.hi > quick.lo)) {
+                return false;
+            }
+            out = quick;
+            return true;
+        }
         // A convex union: the line's part is the hull of its parts in the two cross boxes and four corners.
         bool any = false;
         Span acc{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
