@@ -1,0 +1,41 @@
+#pragma once
+// Preference store: int, float and string values by key, kept in one file in the persistent data folder.
+// Saves are atomic (temporary file, flush, rename). A damaged file is moved aside, reported in the log, and
+// the store starts empty. Reading a key as another type gives the default.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Prefs {
+public:
+    explicit Prefs(std::filesystem::path file);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Writes the file now (atomically). Throws std::runtime_error when it cannot be written.
+    void Save();
+    void SaveIfChanged();
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void Load();
+    void Set(const std::string& key, Value v);
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+    bool changed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/host/HeadlessHost.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+HeadlessResult RunHeadless(World& world, const HostOptions& options) {
+    HeadlessResult result;
+    world.Service<Input>();
+    int frames = options.frames >= 0 ? options.frames : 600;
+    float dt = options.dt.value_or(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i) {
+        world.Step(dt);
+        ++result.framesRun;
+        if (world.application().quitRequested()) {
+            result.quitByGame = true;
+            break;
+        }
+    }
+    if (!options.screenshot.empty()) {
+        if (options.writeScreenshot) {
+            result.screenshotWritten = options.writeScreenshot(world, options.screenshot);
+            if (!result.screenshotWritten) Log::Error("screenshot not written: " + options.screenshot.string());
+        } else {
+            Log::Error("screenshot requested but this build has no renderer: " + options.screenshot.string());
+        }
+    }
+    world.Shutdown();
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "Base/DataManagerBase.h"
+
+#include "engine/core/Engine.h"
+
+namespace Base {
+
+std::string DataManagerBase::SAVEFILE = "game";
+
+void DataManagerBase::OnCreate() {
+    SAVEFILE = engine::application().identifier();
+}
+
+void DataManagerBase::Reset() {
+    engine::prefs().DeleteAll();
+    FileData::Delete(SAVEFILE);
+}
+
+}  // namespace Base

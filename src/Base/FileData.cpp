@@ -1,0 +1,87 @@
+#include "Base/FileData.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Engine.h"
+
+namespace Base {
+namespace {
+
+// The local date and time as the platform's default text form ("12/27/2026 5:04:09 PM").
+std::string LocalNow() {
+    engine::DateTime now = engine::clock().Now();
+    int hour = now.Hour() % 12 == 0 ? 12 : now.Hour() % 12;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d %s", now.Month(), now.Day(), now.Year(), hour,
+                  now.Minute(), now.Second(), now.Hour() < 12 ? "AM" : "PM");
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path FileData::PathOf(const std::string& fileName) {
+    return engine::application().persistentDataPath() / (fileName + ".gd");
+}
+
+void FileData::WriteGraph(const std::string& fileName,
+                          const std::function<std::vector<std::uint8_t>()>& serialize,
+                          const ErrorCallback& onError) {
+    try {
+        const auto path = PathOf(fileName);
+        const bool existed = std::filesystem::exists(path);
+        const auto bytes = serialize();
+        // Temporary file, flush, rename: the old save survives any failure up to the rename.
+        engine::WriteFileAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (existed) {
+            engine::Log::Info("[FileData] Save Done: " + fileName + " " + LocalNow() + "\n" + path.string());
+        } else {
+            engine::Log::Info("[FileData] Save Done: " + fileName + "\n" + path.string());
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+        if (onError) {
+            onError(e);
+        }
+    }
+}
+
+void FileData::ReadGraph(const std::string& fileName,
+                         const std::function<void(const std::vector<std::uint8_t>&)>& deserialize) {
+    try {
+        const auto path = PathOf(fileName);
+        if (!std::filesystem::exists(path)) {
+            engine::Log::Warning("[LoadData] Error " + fileName + " NOT found");
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            throw std::runtime_error("cannot open " + path.string());
+        }
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            throw std::runtime_error("cannot read " + path.string());
+        }
+        deserialize(bytes);
+        engine::Log::Info("[LoadData] Done: " + fileName);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+}
+
+void FileData::Delete(const std::string& fileName) {
+    try {
+        const auto path = PathOf(fileName);
+        if (std::filesystem::exists(path)) {
+            std::filesystem::remove(path);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+}
+
+}  // namespace Base

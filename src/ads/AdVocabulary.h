@@ -1,0 +1,49 @@
+// The ad vocabulary every caller of the ads layer shares: ad kinds, ad events and the answer callback.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Delegate.h"
+
+namespace Base::Ads {
+
+enum class AdType : std::int32_t {
+    Inter = 0,
+    Reward = 1,
+    Banner = 2,
+    AppOpen = 3,
+    MRec = 4,
+    InterReward = 5,
+    InterOpen = 6,
+    MRecOpen = 7,
+    MRecInter = 8,
+    InGame = 9,
+    Native = 10,
+};
+
+enum class AdEvent : std::int32_t {
+    None = 0,
+    LoadRequest = 1,
+    LoadAvaiable = 2,
+    LoadNotAvaiable = 3,
+    LoadNoInternet = 4,
+    LoadTimeOut = 5,
+    Offer = 6,
+    ShowRequest = 7,
+    Show = 8,
+    ShowFailed = 9,
+    ShowSuccess = 10,
+    Click = 11,
+    Close = 12,
+    Cancel = 13,
+    ShowNoInternet = 14,
+    ShowNotAvailable = 15,
+    ShowNotTime = 16,
+    Exception = 17,
+};
+
+// The answer of an ad request. Callers bind it to their component (engine::Bind), so an answer that
+// arrives after the caller died is skipped; an empty callback is skipped as well.
+using AdResultCallback = engine::Delegate<void(AdEvent, AdType)>;
+
+}  // namespace Base::Ads

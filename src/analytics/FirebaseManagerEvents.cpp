@@ -1,0 +1,149 @@
+// Analytics events and user properties of FirebaseManager.
+#include <array>
+
+#include "analytics/EventNormalization.h"
+#include "analytics/FirebaseManager.h"
+#include "engine/core/Log.h"
+#include "firebase/Analytics.h"
+
+namespace Base {
+
+using engine::Log;
+namespace fa = firebase::analytics;
+
+bool FirebaseManager::Ready(const char* what, const std::string& eventName) {
+    (void)what;
+    if (!instance) {
+        Log::Warning("[Firebase] NULL");
+        return false;
+    }
+    if (AnalyticStatus != FirebaseStatus::Initialized) {
+        std::string line = "[Firebase] AnalyticStatus: " + std::string(ToString(AnalyticStatus));
+        if (!eventName.empty()) {
+            line += " " + eventName;
+        }
+        Log::Warning(line);
+        return false;
+    }
+    return true;
+}
+
+void FirebaseManager::LogEvent(const std::string& eventName,
+                               const std::optional<AnalyticParams>& parameters) {
+    try {
+        if (!instance) {
+            Log::Warning("[Firebase] NULL");
+            return;
+        }
+        if (AnalyticStatus != FirebaseStatus::Initialized) {
+            Log::Warning("[Firebase] AnalyticStatus: " + std::string(ToString(AnalyticStatus)) + " " +
+                         eventName);
+            return;
+        }
+        if (eventName.empty()) {
+            Log::Warning("eventName IsNullOrEmpty");
+            return;
+        }
+        if (DebugModeIsOn()) {
+            return;
+        }
+        const std::string name = NormalizeEventName(eventName);
+        if (parameters) {
+            const auto params = NormalizeParameters(*parameters);
+            fa::LogEvent(name, params);
+        } else {
+            fa::LogEvent(name);
+        }
+        Log::Info("[Firebase] LogEvent: " + name);
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+void FirebaseManager::SetUser(const std::string& title, const std::optional<std::string>& property) {
+    try {
+        if (!property) {
+            return;
+        }
+        if (!Ready("SetUser")) {
+            return;
+        }
+        fa::SetUserProperty(title, *property);
+        Log::Info("[Firebase] SetUser: " + title + " property: " + *property);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Firebase] SetUser: ") + e.what());
+    }
+}
+
+namespace {
+
+void SendStandard(const char* name, std::vector<fa::Parameter> params) {
+    try {
+        fa::LogEvent(name, params);
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+}  // namespace
+
+void FirebaseManager::LogLevelComplete(const std::string& levelName, const std::string& characterId) {
+    if (Ready("LogLevelComplete")) {
+        SendStandard(fa::kEventLevelUp,
+                     {{fa::kParameterCharacter, characterId}, {fa::kParameterLevel, levelName}});
+    }
+}
+
+void FirebaseManager::LogLevelUp(std::int32_t level, const std::string& characterId) {
+    if (Ready("LogLevelUp")) {
+        SendStandard(fa::kEventLevelUp,
+                     {{fa::kParameterCharacter, characterId}, {fa::kParameterLevel, std::int64_t{level}}});
+    }
+}
+
+void FirebaseManager::LogLevelStart(std::int32_t index, const std::string& name) {
+    if (Ready("LogLevelStart")) {
+        SendStandard(fa::kEventLevelStart,
+                     {{fa::kParameterLevel, std::int64_t{index}}, {fa::kParameterLevelName, name}});
+    }
+}
+
+void FirebaseManager::LogLevelEnd(std::int32_t index, const std::string& name) {
+    if (Ready("LogLevelEnd")) {
+        SendStandard(fa::kEventLevelEnd,
+                     {{fa::kParameterLevel, std::int64_t{index}}, {fa::kParameterLevelName, name}});
+    }
+}
+
+void FirebaseManager::LogEarnVirtualCurrency(std::int32_t value, const std::string& name) {
+    if (Ready("LogEarnVirtualCurrency")) {
+        SendStandard(fa::kEventEarnVirtualCurrency,
+                     {{fa::kParameterValue, std::int64_t{value}}, {fa::kParameterVirtualCurrencyName, name}});
+    }
+}
+
+void FirebaseManager::LogSpendVirtualCurrency(std::int32_t value, const std::string& name) {
+    if (Ready("LogSpendVirtualCurrency")) {
+        SendStandard(fa::kEventSpendVirtualCurrency,
+                     {{fa::kParameterValue, std::int64_t{value}}, {fa::kParameterVirtualCurrencyName, name}});
+    }
+}
+
+void FirebaseManager::LogTutorial(std::int32_t step, bool complete, std::int32_t totalStep) {
+    if (!Ready("LogTutorial")) {
+        return;
+    }
+    if (step == 0 && !complete) {
+        SendStandard(fa::kEventTutorialBegin, {});
+    }
+    if (complete) {
+        SendStandard(fa::kEventTutorialComplete, {});
+    }
+    SendStandard(("tutotial_" + std::to_string(step) + "_" + std::to_string(totalStep)).c_str(), {});
+}
+
+void FirebaseManager::LogATTrackingStatus() {
+    (void)Ready("LogATTrackingStatus");
+}
+
+}  // namespace Base

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/testing/TestWorld.h"
+
+namespace enginetest {
+namespace {
+
+using engine::testing::TestWorld;
+
+class PrefsStore : public TestWorld {
+protected:
+    std::filesystem::path file() { return dataPath() / "prefs.json"; }
+};
+
+TEST_F(PrefsStore, RoundTripsThroughTheFileAndTypesStayApart) {
+    engine::prefs().SetInt("done_level_dishes", 1);
+    engine::prefs().SetFloat("volume", 0.19999993f);
+    engine::prefs().SetString("DefaultCharacter", "Kitten");
+    engine::prefs().Save();
+    engine::World& w = RestartWorld();
+    engine::Prefs& p = w.prefs();
+    EXPECT_EQ(p.GetInt("done_level_dishes"), 1);
+    EXPECT_EQ(p.GetFloat("volume"), 0.19999993f);
+    EXPECT_EQ(p.GetString("DefaultCharacter"), "Kitten");
+    EXPECT_EQ(p.GetInt("volume", -1), -1);  // another type reads as the default
+    EXPECT_EQ(p.GetString("missing", "d"), "d");
+    p.DeleteKey("volume");
+    EXPECT_FALSE(p.HasKey("volume"));
+    p.DeleteAll();
+    EXPECT_FALSE(p.HasKey("done_level_dishes"));
+}
+
+TEST_F(PrefsStore, SavedByItselfWhenTheWorldShutsDown) {
+    engine::prefs().SetInt("sound", 0);
+    RestartWorld();
+    EXPECT_EQ(engine::prefs().GetInt("sound", 1), 0);
+}
+
+TEST_F(PrefsStore, SaveLeavesNoTemporaryFileBehind) {
+    engine::prefs().SetInt("a", 1);
+    engine::prefs().Save();
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+}
+
+TEST_F(PrefsStore, AFailedSaveKeepsThePreviousFile) {
+    engine::prefs().SetInt("a", 1);
+    engine::prefs().Save();
+    // A folder where the temporary file must go makes the write fail.
+    std::filesystem::create_directory(file().string() + ".tmp");
+    engine::prefs().SetInt("a", 2);
+    EXPECT_THROW(engine::prefs().Save(), std::runtime_error);
+    std::filesystem::remove(file().string() + ".tmp");
+    engine::World& w = RestartWorld();
+    EXPECT_EQ(w.prefs().GetInt("a"), 2);  // saved at shutdown now that it can
+    std::ifstream in(file());
+    EXPECT_TRUE(in.good());
+}
+
+TEST_F(PrefsStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    RestartWorld();
+    {
+        std::ofstream out(file());
+        out << "{\"sound\": {\"type\": \"int\", \"value\": 1}, broken";
+    }
+    engine::World& w = RestartWorld();
+    EXPECT_FALSE(w.prefs().HasKey("sound"));
+    EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_TRUE(std::filesystem::exists(file().string() + ".damaged"));
+    w.prefs().SetInt("sound", 0);
+    w.prefs().Save();
+    EXPECT_TRUE(std::filesystem::exists(file().string() + ".damaged"));  // not overwritten
+}
+
+}  // namespace
+}  // namespace enginetest

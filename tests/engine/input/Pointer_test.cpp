@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Finger.h"
+#include "engine/testing/TestWorld.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Vector3;
+using Strings = std::vector<std::string>;
+
+struct Pressable : engine::Behaviour {
+    Strings got;
+    void Note(const char* s) { got.push_back(std::string(s) + "@" + std::to_string(engine::time().frame)); }
+    void OnPointerDown() override { Note("down"); }
+    void OnPointerDrag() override { Note("drag"); }
+    void OnPointerUp() override { Note("up"); }
+};
+
+class Pointer : public engine::testing::TestWorld {
+protected:
+    Pointer() : finger(world()) {
+        MakeMainCamera();
+    }
+    Pressable& Item(const std::string& name, Vector3 at) {
+        auto& o = Make(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<engine::BoxCollider>();
+        return o.AddComponent<Pressable>();
+    }
+    engine::testing::Finger finger;
+};
+
+TEST_F(Pointer, DownGoesToTheNearestColliderThenDragEveryHeldFrameThenUp) {
+    auto& front = Item("front", {0, 0, 0});
+    auto& back = Item("back", {0, 0, 3});
+    finger.PressAt({0, 0, 0});           // frame 0
+    finger.Hold(2);                      // frames 1, 2: drag without moving
+    finger.MoveToWorld({4, 4, 0});       // frame 3: drag while far from the item
+    finger.Release();                    // frame 4: up wherever the pointer is
+    EXPECT_EQ(front.got, (Strings{"down@0", "drag@1", "drag@2", "drag@3", "up@4"}));
+    EXPECT_TRUE(back.got.empty());
+}
+
+TEST_F(Pointer, PressAndReleaseInOneFrameArriveOverTwoFrames) {
+    auto& item = Item("item", {0, 0, 0});
+    finger.PressAndReleaseInOneFrame(finger.ScreenOf({0, 0, 0}));  // frame 0
+    finger.Hold(1);
+    EXPECT_EQ(item.got, (Strings{"down@0", "up@1"}));
+}
+
+TEST_F(Pointer, ReleaseReachesADisabledColliderButNotADestroyedObject) {
+    auto& a = Item("a", {0, 0, 0});
+    finger.PressAt({0, 0, 0});
+    a.GetComponent<engine::BoxCollider>()->enabled = false;
+    finger.Hold(1);
+    finger.Release();
+    EXPECT_EQ(a.got, (Strings{"down@0", "drag@1", "up@2"}));
+
+    auto& b = Item("b", {5, 0, 0});
+    finger.PressAt({5, 0, 0});
+    engine::Destroy(b.sceneObject());
+    finger.Hold(1);  // b is freed at the end of the press frame's successor
+    finger.Release();
+    EXPECT_EQ(engine::FindObjectsOfType<Pressable>().size(), 1u);
+    EXPECT_EQ(engine::input().pressedObject(), nullptr);
+}
+
+TEST_F(Pointer, CollidersGetPressesWhateverTheUISaysAndTheGameCanAsk) {
+    auto& item = Item("item", {0, 0, 0});
+    bool overUI = true;
+    engine::input().SetPointerOverUIQuery([&] { return overUI; });
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(item.got.size(), 2u);
+    EXPECT_TRUE(engine::input().IsPointerOverUI());
+    overUI = false;
+    EXPECT_FALSE(engine::input().IsPointerOverUI());
+}
+
+TEST_F(Pointer, FrameStateForPolling) {
+    auto& in = engine::input();
+    finger.Press({100, 200});
+    EXPECT_TRUE(in.pointerDown());
+    EXPECT_TRUE(in.pointerHeld());
+    finger.Hold(1);
+    EXPECT_FALSE(in.pointerDown());
+    EXPECT_TRUE(in.pointerHeld());
+    finger.Release();
+    EXPECT_TRUE(in.pointerUp());
+    EXPECT_FALSE(in.pointerHeld());
+    EXPECT_EQ(in.pointerPosition(), engine::Vector2(100, 200));
+}
+
+}  // namespace
+}  // namespace enginetest

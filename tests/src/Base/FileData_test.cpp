@@ -1,0 +1,141 @@
+// The save-file store: missing, damaged and foreign files, failed saves that keep the old file,
+// and the reset of preferences and save file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "Base/DataManagerBase.h"
+#include "Base/FileData.h"
+#include "Base/SpecialItem.h"
+#include "Base/UpgradeItem.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Base {
+namespace {
+
+class FileDataTest : public engine::testing::TestWorld {
+protected:
+    std::shared_ptr<SpecialItem> Item(const std::string& name) {
+        auto item = std::make_shared<SpecialItem>();
+        item->id = "wheel";
+        item->templateName = name;
+        return item;
+    }
+    std::vector<char> Bytes(const std::string& fileName) {
+        std::ifstream in(FileData::PathOf(fileName), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteRaw(const std::string& fileName, const std::string& bytes) {
+        std::ofstream(FileData::PathOf(fileName), std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(FileDataTest, SavesAndLoadsARecord) {
+    FileData::Save("save", Item("Wheel_07"));
+    EXPECT_EQ(FileData::PathOf("save"), dataPath() / "save.gd");
+    EXPECT_TRUE(log.Contains("[FileData] Save Done: save\n" + FileData::PathOf("save").string()));
+    auto back = FileData::Load<SpecialItem>("save");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->templateName, std::optional<std::string>("Wheel_07"));
+    EXPECT_TRUE(log.Contains("[LoadData] Done: save"));
+}
+
+TEST_F(FileDataTest, SavingOverAnExistingFileLogsTheTimeAndReadsTheNewGraph) {
+    FileData::Save("save", Item("a much longer template name than the next one"));
+    log.Clear();
+    FileData::Save("save", Item("short"));
+    EXPECT_TRUE(log.Contains("[FileData] Save Done: save "));
+    EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("short"));
+}
+
+TEST_F(FileDataTest, MissingFileIsNoneWithAWarning) {
+    EXPECT_EQ(FileData::Load<SpecialItem>("nothing"), nullptr);
+    EXPECT_EQ(log.Count("[LoadData] Error nothing NOT found", engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+};
+
+class FileDataBadFile : public FileDataTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(FileDataBadFile, IsNoneAndLogsAnException) {
+    WriteRaw("save", GetParam().bytes);
+    EXPECT_EQ(FileData::Load<SpecialItem>("save"), nullptr);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 1);
+    EXPECT_FALSE(log.Contains("[LoadData] Done"));
+}
+
+std::string ForeignRecord() {
+    auto bytes = engine::nrbf::Serialize(std::make_shared<UpgradeItem>());
+    return {bytes.begin(), bytes.end()};
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileDataBadFile,
+                         testing::Values(BadFile{"empty", ""}, BadFile{"text", "not a save file at all"},
+                                         BadFile{"wrong_root_type", ForeignRecord()},
+                                         BadFile{"cut", ForeignRecord().substr(0, 40)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDataTest, NullRootSavesAndLoadsAsNone) {
+    FileData::Save<SpecialItem>("save", nullptr);
+    EXPECT_EQ(FileData::Load<SpecialItem>("save"), nullptr);
+    EXPECT_TRUE(log.Contains("[LoadData] Done: save"));
+}
+
+TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
+    FileData::Save("save", Item("kept"));
+    auto before = Bytes("save");
+    // The temporary file cannot be made: the save fails before anything touches the old file.
+    std::filesystem::create_directory(FileData::PathOf("save").string() + ".tmp");
+    log.Clear();
+    int errors = 0;
+    FileData::Save("save", Item("lost"), [&](const std::exception& e) {
+        ++errors;
+        EXPECT_NE(std::string(e.what()).find("save.gd"), std::string::npos);
+    });
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 1);
+    EXPECT_FALSE(log.Contains("Save Done"));
+    EXPECT_EQ(Bytes("save"), before);
+    EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("kept"));
+
+    FileData::Save("save", Item("lost"));  // no callback: only logged
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 2);
+}
+
+TEST_F(FileDataTest, DeleteRemovesTheFileAndIgnoresAMissingOne) {
+    FileData::Save("save", Item("x"));
+    FileData::Delete("save");
+    FileData::Delete("save");
+    EXPECT_FALSE(std::filesystem::exists(FileData::PathOf("save")));
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+}
+
+class Hub : public DataManagerBase {
+public:
+    using DataManagerBase::Load;
+    using DataManagerBase::Save;
+};
+
+TEST_F(FileDataTest, DataManagerBaseUsesTheApplicationIdentifierAndResetsEverything) {
+    Hub& hub = Make("hub").AddComponent<Hub>();
+    EXPECT_EQ(DataManagerBase::SaveFileName(), engine::application().identifier());
+    int errors = 0;
+    hub.Save(Item("hub"), [&](const std::exception&) { ++errors; });
+    EXPECT_TRUE(std::filesystem::exists(dataPath() / (engine::application().identifier() + ".gd")));
+    EXPECT_EQ(hub.Load<SpecialItem>()->templateName, std::optional<std::string>("hub"));
+    engine::prefs().SetInt("some_key", 3);
+
+    hub.Reset();
+    EXPECT_FALSE(engine::prefs().HasKey("some_key"));
+    EXPECT_EQ(hub.Load<SpecialItem>(), nullptr);
+    EXPECT_TRUE(log.Contains("NOT found"));
+    EXPECT_EQ(errors, 0);
+}
+
+}  // namespace
+}  // namespace Base
