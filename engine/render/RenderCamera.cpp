@@ -10,7 +10,6 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteDrawing.h"
-#include "engine/render/raster/Png.h"
 
 namespace engine {
 
@@ -71,16 +70,6 @@ void RenderScreen(World& world, Image& target) {
     RenderContext context{raster, target.Width(), target.Height()};
     if (auto* passes = world.FindService<RenderPasses>())
         passes->Run(context);
-}
-
-Image CaptureScreen(World& world, int width, int height) {
-    Image image(width, height);
-    RenderScreen(world, image);
-    return image;
-}
-
-bool WriteScreenshot(World& world, const std::filesystem::path& file, int width, int height) {
-    return WritePng(CaptureScreen(world, width, height), file);
 }
 
 }  // namespace engine

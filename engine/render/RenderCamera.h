@@ -2,8 +2,6 @@
 // Rendering cameras into images: one camera into an off-screen image of any size, and the whole
 // screen (every camera by depth, then the extra passes such as the UI), e.g. for screenshots.
 
-#include <filesystem>
-
 #include "engine/render/raster/Affine2D.h"
 #include "engine/render/raster/Image.h"
 #include "engine/render/raster/Raster.h"
@@ -26,8 +24,5 @@ Image RenderCamera(const Camera& camera, int width, int height);
 // The screen into `target`: the first camera's background, every enabled camera by depth, then the
 // render passes. Black when there is no camera.
 void RenderScreen(World& world, Image& target);
-Image CaptureScreen(World& world, int width = 1080, int height = 1920);
-// The screen at the given size as a PNG file; false when it could not be written.
-bool WriteScreenshot(World& world, const std::filesystem::path& file, int width = 1080, int height = 1920);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderCamera.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 

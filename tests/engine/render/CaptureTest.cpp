@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/RenderPasses.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Png.h"
 #include "engine/testing/TestWorld.h"
