@@ -121,6 +121,7 @@ void RoutineScheduler::Stop(RoutineTask& task) {
 }
 
 void RoutineScheduler::StopByName(const Behaviour& host, const std::string& name) {
+    if (name.empty()) return;  // unnamed routines stop by handle or with StopAll
     for (auto& t : tasks_)
         if (t->hostKey == &host && t->name == name && t->host) Stop(*t);
 }
@@ -136,10 +137,7 @@ void RoutineScheduler::Run(RoutineTask& task) {
     ++depth_;
     while (!task.ended()) {
         // Never step a routine whose implicit object has died.
-        bool dead = false;
-        for (auto h : task.stack)
-            if (h.promise().hasSelf && !h.promise().self) dead = true;
-        if (dead || !task.host) {
+        if (SelfDead(task) || !task.host) {
             Stop(task);
             break;
         }
@@ -173,6 +171,12 @@ void RoutineScheduler::Run(RoutineTask& task) {
     task.running = false;
 }
 
+bool RoutineScheduler::SelfDead(const RoutineTask& task) {
+    for (auto h : task.stack)
+        if (h.promise().hasSelf && !h.promise().self) return true;
+    return false;
+}
+
 bool RoutineScheduler::Due(RoutineTask& t) {
     const Time& time = world_.time();
     if (t.wait != RoutineWait::EndOfFrame && time.frame <= t.waitFrame) return false;
@@ -193,7 +197,8 @@ void RoutineScheduler::ResumeFrameWaiters() {
         std::shared_ptr<RoutineTask> t = tasks_[i];
         if (t->ended() || t->running || t->wait == RoutineWait::EndOfFrame) continue;
         Behaviour* host = t->host.get();
-        if (!host || !host->sceneObject().activeInHierarchy()) {
+        // A wait condition may read the routine's own object: never evaluate it once that died.
+        if (!host || !host->sceneObject().activeInHierarchy() || SelfDead(*t)) {
             Stop(*t);
             continue;
         }

@@ -55,6 +55,7 @@ public:
 private:
     void Run(RoutineTask& task);
     bool Due(RoutineTask& task);
+    static bool SelfDead(const RoutineTask& task);
     static void Free(RoutineTask& task);
 
     World& world_;

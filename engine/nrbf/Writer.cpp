@@ -86,8 +86,15 @@ private:
     };
 
     Lookup Find(const Object& o) {
-        if (o.kind == Object::Kind::Class && o.valueType) {
-            return {-next_++, true};  // boxed values get a new negative id each time
+        const bool boxed = o.kind == Object::Kind::Class && o.valueType;
+        if (boxed) {
+            // A boxed value gets a new negative id; met again (a graph read from a stream may
+            // share one), it is referenced rather than written twice.
+            auto [it, fresh] = ids_.emplace(o.id, 0);
+            if (fresh) {
+                it->second = -next_++;
+            }
+            return {it->second, fresh};
         }
         if (o.id == previous_) {
             return {ids_.at(o.id), false};
@@ -320,8 +327,11 @@ private:
         Lookup found = Find(target);
         bool inlined =
             target.kind == Object::Kind::String || (target.kind == Object::Kind::Class && target.valueType);
-        if (found.fresh && inlined) {
+        // Inline records nest; past a depth the reader would refuse, they go top-level instead.
+        if (found.fresh && inlined && inlineDepth_ < kMaxInlineDepth) {
+            ++inlineDepth_;
             WriteObject(target, found.id);
+            --inlineDepth_;
             return;
         }
         Byte(RecordType::MemberReference);
@@ -408,6 +418,8 @@ private:
     std::unordered_map<std::int32_t, std::int32_t> libraries_;
     std::unordered_map<std::uint32_t, std::int32_t> metaIds_;
     std::int32_t previous_ = 0;  // graph id of the object looked up last
+    static constexpr int kMaxInlineDepth = 32;
+    int inlineDepth_ = 0;
     std::deque<const Object*> pending_;
 };
 

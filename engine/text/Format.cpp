@@ -47,7 +47,7 @@ Decimal ToDecimal(double v, int significant) {
     d.negative = std::signbit(v) && v != 0.0;
     v = std::fabs(v);
     if (v == 0.0) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.point = 1;
         return d;
     }
@@ -81,7 +81,7 @@ std::string ApplyFormat(Decimal d, std::string_view format) {
     }
     RoundDigits(d, d.point + maxFrac);
     if (d.point < 0) {
-        d.digits = std::string(static_cast<size_t>(-d.point), '0') + d.digits;
+        d.digits.insert(0, static_cast<size_t>(-d.point), '0');
         d.point = 0;
     }
     std::string ip, fp;
@@ -96,8 +96,11 @@ std::string ApplyFormat(Decimal d, std::string_view format) {
     bool zero = ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
     std::string out = (d.negative && !zero) ? "-" : "";
     out += ip;
-    if (!fp.empty()) out += "." + fp;
-    if (out.empty() || out == "-") out = "0";
+    if (!fp.empty()) {
+        out.push_back('.');
+        out.append(fp);
+    }
+    if (out.empty() || out == "-") out.assign(1, '0');
     return out;
 }
 
@@ -118,20 +121,30 @@ std::string Shortest(T v) {
     if (v == 0) return d.negative ? "-0" : "0";
     std::string sign = d.negative ? "-" : "";
     if (exp < -4 || exp >= 15) {
-        std::string mant = d.digits.substr(0, 1);
-        if (d.digits.size() > 1) mant += "." + d.digits.substr(1);
+        std::string mant(1, d.digits[0]);
+        if (d.digits.size() > 1) {
+            mant.push_back('.');
+            mant.append(d.digits, 1, std::string::npos);
+        }
         char ebuf[16];
         std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-        return sign + mant + ebuf;
+        sign.append(mant);
+        sign.append(ebuf);
+        return sign;
     }
     d.point = exp + 1;
     std::string out = sign;
     if (d.point <= 0) {
-        out += "0." + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
+        out.append("0.");
+        out.append(static_cast<size_t>(-d.point), '0');
+        out.append(d.digits);
     } else if (d.point >= static_cast<int>(d.digits.size())) {
-        out += d.digits + std::string(static_cast<size_t>(d.point) - d.digits.size(), '0');
+        out.append(d.digits);
+        out.append(static_cast<size_t>(d.point) - d.digits.size(), '0');
     } else {
-        out += d.digits.substr(0, static_cast<size_t>(d.point)) + "." + d.digits.substr(static_cast<size_t>(d.point));
+        out.append(d.digits, 0, static_cast<size_t>(d.point));
+        out.push_back('.');
+        out.append(d.digits, static_cast<size_t>(d.point), std::string::npos);
     }
     return out;
 }

@@ -100,7 +100,7 @@ protected:
 private:
     static engine::Ref<FirebaseManager> instance;
     static void SetStatus(FirebaseStatus s);
-    static bool Ready(const char* what, const std::string& eventName = {});
+    static bool Ready();
     static void SubscribeMessaging();
     static void StartDependencyCheck();
     static void StartAnalytics();

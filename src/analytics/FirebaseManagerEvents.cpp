@@ -1,6 +1,7 @@
 // Analytics events and user properties of FirebaseManager.
 #include <array>
 
+#include "Base/ItemData.h"
 #include "analytics/EventNormalization.h"
 #include "analytics/FirebaseManager.h"
 #include "engine/core/Log.h"
@@ -11,18 +12,14 @@ namespace Base {
 using engine::Log;
 namespace fa = firebase::analytics;
 
-bool FirebaseManager::Ready(const char* what, const std::string& eventName) {
-    (void)what;
+// A live instance and initialised analytics, else the warning that says which is missing.
+bool FirebaseManager::Ready() {
     if (!instance) {
         Log::Warning("[Firebase] NULL");
         return false;
     }
     if (AnalyticStatus != FirebaseStatus::Initialized) {
-        std::string line = "[Firebase] AnalyticStatus: " + std::string(ToString(AnalyticStatus));
-        if (!eventName.empty()) {
-            line += " " + eventName;
-        }
-        Log::Warning(line);
+        Log::Warning("[Firebase] AnalyticStatus: " + std::string(ToString(AnalyticStatus)));
         return false;
     }
     return true;
@@ -62,10 +59,12 @@ void FirebaseManager::LogEvent(const std::string& eventName,
 
 void FirebaseManager::SetUser(const std::string& title, const std::optional<std::string>& property) {
     try {
-        if (!property) {
+        if (!Ready()) {
             return;
         }
-        if (!Ready("SetUser")) {
+        if (!property) {
+            // A missing value takes the same warning path as an analytics service that is not ready.
+            Log::Warning("[Firebase] AnalyticStatus: " + std::string(ToString(AnalyticStatus)));
             return;
         }
         fa::SetUserProperty(title, *property);
@@ -73,6 +72,12 @@ void FirebaseManager::SetUser(const std::string& title, const std::optional<std:
     } catch (const std::exception& e) {
         Log::Error(std::string("[Firebase] SetUser: ") + e.what());
     }
+}
+
+void FirebaseManager::LogItem(const std::string& eventName, const ItemData& item) {
+    LogEvent(eventName, AnalyticParams{{"itemDd", item.id ? AnalyticValue(*item.id) : AnalyticValue()},
+                                       {"isOwner", item.isOwner},
+                                       {"isUnlocked", item.isUnlocked}});
 }
 
 namespace {
@@ -88,49 +93,49 @@ void SendStandard(const char* name, std::vector<fa::Parameter> params) {
 }  // namespace
 
 void FirebaseManager::LogLevelComplete(const std::string& levelName, const std::string& characterId) {
-    if (Ready("LogLevelComplete")) {
+    if (Ready()) {
         SendStandard(fa::kEventLevelUp,
                      {{fa::kParameterCharacter, characterId}, {fa::kParameterLevel, levelName}});
     }
 }
 
 void FirebaseManager::LogLevelUp(std::int32_t level, const std::string& characterId) {
-    if (Ready("LogLevelUp")) {
+    if (Ready()) {
         SendStandard(fa::kEventLevelUp,
                      {{fa::kParameterCharacter, characterId}, {fa::kParameterLevel, std::int64_t{level}}});
     }
 }
 
 void FirebaseManager::LogLevelStart(std::int32_t index, const std::string& name) {
-    if (Ready("LogLevelStart")) {
+    if (Ready()) {
         SendStandard(fa::kEventLevelStart,
                      {{fa::kParameterLevel, std::int64_t{index}}, {fa::kParameterLevelName, name}});
     }
 }
 
 void FirebaseManager::LogLevelEnd(std::int32_t index, const std::string& name) {
-    if (Ready("LogLevelEnd")) {
+    if (Ready()) {
         SendStandard(fa::kEventLevelEnd,
                      {{fa::kParameterLevel, std::int64_t{index}}, {fa::kParameterLevelName, name}});
     }
 }
 
 void FirebaseManager::LogEarnVirtualCurrency(std::int32_t value, const std::string& name) {
-    if (Ready("LogEarnVirtualCurrency")) {
+    if (Ready()) {
         SendStandard(fa::kEventEarnVirtualCurrency,
                      {{fa::kParameterValue, std::int64_t{value}}, {fa::kParameterVirtualCurrencyName, name}});
     }
 }
 
 void FirebaseManager::LogSpendVirtualCurrency(std::int32_t value, const std::string& name) {
-    if (Ready("LogSpendVirtualCurrency")) {
+    if (Ready()) {
         SendStandard(fa::kEventSpendVirtualCurrency,
                      {{fa::kParameterValue, std::int64_t{value}}, {fa::kParameterVirtualCurrencyName, name}});
     }
 }
 
 void FirebaseManager::LogTutorial(std::int32_t step, bool complete, std::int32_t totalStep) {
-    if (!Ready("LogTutorial")) {
+    if (!Ready()) {
         return;
     }
     if (step == 0 && !complete) {
@@ -143,7 +148,7 @@ void FirebaseManager::LogTutorial(std::int32_t step, bool complete, std::int32_t
 }
 
 void FirebaseManager::LogATTrackingStatus() {
-    (void)Ready("LogATTrackingStatus");
+    (void)Ready();
 }
 
 }  // namespace Base

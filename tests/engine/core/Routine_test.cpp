@@ -259,3 +259,33 @@ TEST_F(Routines, InvokeRunsInScaledTimeAndCancels) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+class Flagged : public engine::Behaviour {
+public:
+    bool done = false;
+    engine::Routine WaitsOnItself() {
+        engine::Until until([this] { return done; });
+        co_await until;
+    }
+};
+
+TEST_F(Routines, AWaitConditionIsNotReadAfterItsObjectDied) {
+    Flagged& f = Make("f").AddComponent<Flagged>();
+    host.StartRoutine(f.WaitsOnItself());  // runs on another host
+    engine::Destroy(f.sceneObject());
+    RunFrames(2);  // reading `done` of the freed object would trip the address sanitizer
+    EXPECT_EQ(world().routines().count(), 0u);
+}
+
+TEST_F(Routines, StopByAnEmptyNameStopsNothing) {
+    host.StartRoutine(host.Steps("a", 3));
+    host.StopRoutine(std::string());
+    RunFrame();
+    EXPECT_EQ(Only("a"), (Strings{"a0@0", "a1@0"}));
+}
+
+}  // namespace
+}  // namespace enginetest

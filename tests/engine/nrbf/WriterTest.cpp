@@ -83,3 +83,42 @@ TEST(NrbfWriter, EmptyAndNullListsStayApart) {
 
 }  // namespace
 }  // namespace nrbf_test
+
+namespace nrbf_test {
+namespace {
+
+using engine::nrbf::Graph;
+using engine::nrbf::Object;
+using engine::nrbf::Value;
+
+// A graph of boxed records, as a stream may describe it: each links to the next.
+Graph BoxChain(int length, bool closeTheLoop) {
+    Graph g;
+    g.libraries[2] = "Lib";
+    engine::nrbf::ClassMeta meta;
+    meta.name = "Box";
+    meta.libraryId = 2;
+    meta.memberNames = {"next"};
+    meta.memberTypes = {{engine::nrbf::BinaryType::Class, engine::nrbf::PrimitiveType::None, "Box", 2}};
+    g.metas.push_back(meta);
+    for (int k = 1; k <= length; ++k) {
+        Object o;
+        o.id = k == 1 ? 1 : -k;
+        o.valueType = k != 1;
+        o.values = {k < length ? Value::Ref(-(k + 1)) : closeTheLoop ? Value::Ref(-2) : Value::Null()};
+        g.Add(std::move(o));
+    }
+    g.rootId = 1;
+    return g;
+}
+
+TEST(NrbfWriter, WritesLoopsAndDeepChainsOfBoxedRecordsSoTheyReadBack) {
+    for (const auto& [length, loop] : {std::pair{3, true}, std::pair{200, false}, std::pair{200, true}}) {
+        auto bytes = engine::nrbf::WriteGraph(BoxChain(length, loop));
+        Graph back = engine::nrbf::ReadGraph(bytes);
+        EXPECT_EQ(back.objects.size(), static_cast<std::size_t>(length)) << length << (loop ? " loop" : "");
+    }
+}
+
+}  // namespace
+}  // namespace nrbf_test

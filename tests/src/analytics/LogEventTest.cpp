@@ -1,3 +1,4 @@
+#include "Base/ItemData.h"
 #include "FirebaseFixture.h"
 #include "firebase/Analytics.h"
 
@@ -90,6 +91,25 @@ TEST_F(Events, EventsReachTheJsonLinesFile) {
     std::string line;
     std::getline(in, line);
     EXPECT_NE(line.find("\"ad_manganger_init\""), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Events, LogItemSendsTheItemsIdAndFlags) {
+    Base::ItemData item;
+    item.id = "hat_red";
+    item.isOwner = true;
+    FirebaseManager::LogItem("ItemPicked", item);
+    auto events = fa::sim::Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "itempicked");
+    ASSERT_EQ(events[0].parameters.size(), 3u);
+    EXPECT_EQ(events[0].parameters[0].name, "itemdd");
+    EXPECT_EQ(events[0].parameters[0].value, fa::Value(std::string("hat_red")));
+    EXPECT_EQ(events[0].parameters[1].value, fa::Value(std::string("True")));
+    EXPECT_EQ(events[0].parameters[2].value, fa::Value(std::string("False")));
 }
 
 }  // namespace
