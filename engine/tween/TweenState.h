@@ -18,7 +18,8 @@ public:
     // Ends it; with `complete` it first completes.
     void Kill(bool complete);
 
-    bool IsActive() const { return !killed_; }
+    // False once killed, completed or its target is gone.
+    bool IsActive() const { return !killed_ && TargetAlive(); }
     bool IsComplete() const { return completed_; }
     bool IsStarted() const { return started_; }
     bool TargetAlive() const;

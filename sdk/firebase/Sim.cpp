@@ -71,6 +71,11 @@ void JoinWorkers() {
     }
 }
 
+int UnjoinedWorkers() {
+    std::lock_guard lock(S().mutex);
+    return static_cast<int>(S().workers.size());
+}
+
 void Reset() {
     JoinWorkers();
     {

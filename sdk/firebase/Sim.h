@@ -61,8 +61,10 @@ Settings Current();
 int Release(Op op);
 int HeldCount(Op op);
 
-// Joins every SDK worker thread; call before the world that receives their answers is torn down.
+// Joins every SDK worker thread. A World that saw SDK threads start joins them itself when it shuts down.
 void JoinWorkers();
+// Worker threads started and not yet joined.
+int UnjoinedWorkers();
 
 // Joins the workers, drops held answers, forgets all SDK state and the journal, restores the defaults.
 void Reset();

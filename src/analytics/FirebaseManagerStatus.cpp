@@ -1,10 +1,10 @@
 // Connectivity, debug mode and the status report of FirebaseManager.
 #include "analytics/FirebaseManager.h"
 #include "analytics/FirebaseRemote.h"
-#include "analytics/GameConfigJson.h"
 #include "data/DebugMode.h"
 #include "data/GameConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/nrbf/Json.h"
 
 namespace Base {
 
@@ -25,7 +25,10 @@ void FirebaseManager::LogStatus() {
     text += "\nRemote Status: " + std::string(ToString(RemoteStatus));
     text += "\nMessage Status: " + std::string(ToString(MessageStatus));
     const GameConfig* config = FirebaseRemote::LiveConfig();
-    text += "\n" + (config ? GameConfigJson(*config) : std::string("null"));
+    // The record as the save file holds it, member by member.
+    text +=
+        "\n" + (config ? engine::nrbf::ToJson(engine::nrbf::ToGraph(std::make_shared<GameConfig>(*config)))
+                       : std::string("null"));
     engine::Log::Info(text);
 }
 

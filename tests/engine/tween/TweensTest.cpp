@@ -52,10 +52,13 @@ TEST_F(TweensTest, DestroyedTargetEndsQuietly) {
     Tween t = tween::LocalMoveX(o.transform(), 10.0f, 1.0f)
                   .OnComplete(Bind<void()>(&owner, [&calls] { ++calls; }))
                   .OnKill(Bind<void()>(&owner, [&calls] { ++calls; }));
+    const void* key = &o.transform();
     RunFrames(4);
     Destroy(o);
-    RunFrames(2);
+    RunFrame();
     EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(tween::IsTweening(key));
+    RunFrame();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(tween::Manager().ActiveCount(), 0);
     EXPECT_EQ(log.CountLevel(LogLevel::Exception), 0);

@@ -2,6 +2,8 @@
 
 #include "UiFixture.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Finger.h"
 #include "engine/ui/Button.h"
 
@@ -9,6 +11,15 @@ namespace engine::ui {
 namespace {
 
 class PointerTest : public UiFixture {};
+
+struct Tapped : Behaviour {
+    int downs = 0;
+    bool overUI = false;
+    void OnPointerDown() override {
+        ++downs;
+        overUI = input().IsPointerOverUI();
+    }
+};
 
 TEST_F(PointerTest, RealTapClicksTheButtonAndTheInputKnowsItIsOverUI) {
     Button& b = Panel("Button", {0, 0}, {300, 200}).AddComponent<Button>();
@@ -27,6 +38,25 @@ TEST_F(PointerTest, RealTapClicksTheButtonAndTheInputKnowsItIsOverUI) {
     finger.MoveTo(Screen({500, 0}));
     finger.Release();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ColliderUnderAButtonStillGetsItsPressAndCanAskAboutUI) {
+    MakeMainCamera();
+    SceneObject& prop = Make("Prop");
+    prop.AddComponent<BoxCollider>();
+    Tapped& tapped = prop.AddComponent<Tapped>();
+    Button& b = Panel("Button", {0, 0}, {300, 200}).AddComponent<Button>();
+    int clicks = 0;
+    b.onClick.AddListener([&clicks] { ++clicks; });
+    engine::testing::Finger finger(world());
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(tapped.downs, 1);
+    EXPECT_TRUE(tapped.overUI);
+    b.sceneObject().SetActive(false);
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(tapped.downs, 2);
+    EXPECT_FALSE(tapped.overUI);
 }
 
 }  // namespace

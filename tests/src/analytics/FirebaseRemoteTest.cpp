@@ -123,3 +123,20 @@ TEST_F(RemoteReadBack, ReadsKeysInTheReadBackOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemoteReadBack, StatusReportNamesEveryService) {
+    StartAll();
+    log.Clear();
+    FirebaseManager::LogStatus();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(
+        log.lines()[0].rfind("------------------\nFirebase Status: Available\nAnalytic Status: Initialized\n"
+                             "Remote Status: Completed\nMessage Status: Completed\n",
+                             0),
+        0u)
+        << log.lines()[0];
+}
+
+}  // namespace

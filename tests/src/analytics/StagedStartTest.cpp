@@ -199,3 +199,15 @@ TEST_F(StagedStart, ASecondCopyDestroysItselfAndTheFirstStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagedStart, TheWorldJoinsSdkThreadsWhenItShutsDown) {
+    Script([](Settings& s) { s.dependencyCheck.delivery = Delivery::Held; });
+    runner->StartRoutine(FirebaseManager::DoCheckStatus({}, 5.0f));
+    firebase::sim::Release(Op::DependencyCheck);  // a worker thread starts now
+    RestartWorld();
+    EXPECT_EQ(firebase::sim::UnjoinedWorkers(), 0);
+}
+
+}  // namespace

@@ -8,12 +8,7 @@ namespace {
 
 class BorderAutoTest : public engine::testing::TestWorld {
 protected:
-    void SetUp() override {
-        engine::SceneObject& cam = Make("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({1.0f, 2.0f, -10.0f});
-        cam.AddComponent<engine::Camera>().orthographicSize = 5.0f;
-    }
+    void SetUp() override { MakeMainCamera({1.0f, 2.0f, -10.0f}, 5.0f); }
 };
 
 TEST_F(BorderAutoTest, MiddleAnchorsSnapXToTheScreenEdgesOthersStay) {
