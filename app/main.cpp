@@ -127,8 +127,15 @@ int main(int argc, char** argv) {
     bool windowed = !options.headless;
 #ifdef HOUSE_HAVE_WINDOW
     if (windowed) {
-        int rc = engine::RunWindow(world, options);
-        return rc;
+        engine::WindowResult w = engine::RunWindow(world, options);
+        if (w.opened) {
+            std::printf("house: %d frames in a window (%.1f frames per second)\n", w.framesRun,
+                        w.seconds > 0.0 ? w.framesRun / w.seconds : 0.0);
+            if (!options.screenshot.empty())
+                std::printf("house: screenshot %s\n", w.screenshotWritten ? options.screenshot.c_str() : "not written");
+            return 0;
+        }
+        std::printf("house: no window (%s); running headless instead\n", w.error.c_str());
     }
 #else
     if (windowed) std::printf("house: this build has no window host; running headless instead\n");

@@ -48,6 +48,9 @@ World::~World() {
 void World::Teardown() {
     if (tornDown_) return;
     tornDown_ = true;
+    for (auto it = teardownBegin_.rbegin(); it != teardownBegin_.rend(); ++it)
+        Guard("a teardown callback", nullptr, *it);
+    teardownBegin_.clear();
     try {
         if (prefs_) prefs_->SaveIfChanged();
     } catch (...) {

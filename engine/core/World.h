@@ -64,9 +64,13 @@ public:
     void Step();
     bool inFrame() const { return inFrame_; }
 
-    // Called at the very end of the World's teardown (after its services), newest first: a place to reset
-    // process-wide state that belongs to one run of the game.
-    void AddTeardownCallback(std::function<void()> fn) { teardown_.push_back(std::move(fn)); }
+    // Callbacks of the World's teardown, newest first. Begin: before anything is torn down (join worker
+    // threads that may still post or log here). End: after every object and service is gone (reset
+    // process-wide state that belongs to one run of the game).
+    enum class TeardownStage { Begin, End };
+    void AddTeardownCallback(std::function<void()> fn, TeardownStage stage = TeardownStage::End) {
+        (stage == TeardownStage::Begin ? teardownBegin_ : teardown_).push_back(std::move(fn));
+    }
 
     // Pause/resume notification to every behaviour (OnPause); prefs are saved on pause.
     void SetPaused(bool paused);
@@ -189,6 +193,7 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Timer> timers_;
     std::vector<std::function<void()>> teardown_;
+    std::vector<std::function<void()>> teardownBegin_;
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;

@@ -110,3 +110,22 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryActiveBehaviour) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(Lifecycle, TeardownCallbacksRunBeforeAndAfterEverythingGoes) {
+    static std::vector<std::string> order;
+    order.clear();
+    struct Goes : engine::Behaviour {
+        void OnDestroy() override { order.push_back("object"); }
+    };
+    Make("o").AddComponent<Goes>();
+    world().AddTeardownCallback([] { order.push_back("end"); });
+    world().AddTeardownCallback([] { order.push_back("begin"); }, engine::World::TeardownStage::Begin);
+    RestartWorld();
+    EXPECT_EQ(order, (std::vector<std::string>{"begin", "object", "end"}));
+}
+
+}  // namespace
+}  // namespace enginetest

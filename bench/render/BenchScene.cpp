@@ -1,0 +1,110 @@
+#include "BenchScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPasses.h"
+#include "engine/render/SpriteDrawing.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/Text.h"
+
+namespace bench {
+
+namespace {
+
+// The layout numbers of the scene: a 1080 x 1920 screen at 100 pixels per unit.
+constexpr float kOrthoSize = 9.6f;
+constexpr float kScreenW = 10.8f, kScreenH = 19.2f;
+constexpr float kMinSprite = 0.4f, kMaxSprite = 1.6f;
+
+// A fixed sequence, so every run draws the same frame.
+struct Lcg {
+    unsigned state = 12345;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    }
+};
+
+std::shared_ptr<engine::Sprite> MakeSprite(engine::ShapeKind shape, engine::Vector2 size, engine::Color color,
+                                           float outline) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->shape = shape;
+    s->size = size;
+    s->color = color;
+    s->cornerRadius = 0.15f;
+    s->outlineWidth = outline;
+    return s;
+}
+
+}  // namespace
+
+void BuildBenchScene(engine::World& world) {
+    (void)world;
+    engine::SceneObject& cam = engine::CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.orthographicSize = kOrthoSize;
+
+    engine::SceneObject& room = engine::CreateObject("Room");
+    room.transform().SetPosition({0, 0, 5});
+    auto& wall = room.AddComponent<engine::SpriteRenderer>();
+    wall.SetSprite(
+        MakeSprite(engine::ShapeKind::Rectangle, {kScreenW, kScreenH}, {0.92f, 0.88f, 0.8f, 1}, 0));
+    wall.SetSortingOrder(-10);
+
+    Lcg rnd;
+    for (int i = 0; i < kSprites; ++i) {
+        auto shape = i % 20 < 8    ? engine::ShapeKind::Rectangle
+                     : i % 20 < 15 ? engine::ShapeKind::RoundedRectangle
+                                   : engine::ShapeKind::Ellipse;
+        engine::Vector2 size{kMinSprite + rnd.Next() * (kMaxSprite - kMinSprite),
+                             kMinSprite + rnd.Next() * (kMaxSprite - kMinSprite)};
+        float alpha = i % 5 == 0 ? 0.6f : 1.0f;
+        auto sprite =
+            MakeSprite(shape, size, {rnd.Next(), rnd.Next(), rnd.Next(), 1}, i % 4 == 0 ? 0.04f : 0.0f);
+        engine::SceneObject& o = engine::CreateObject("prop" + std::to_string(i));
+        o.transform().SetPosition(
+            {(rnd.Next() - 0.5f) * kScreenW, (rnd.Next() - 0.5f) * kScreenH, rnd.Next() * 4});
+        if (i % 7 == 0)
+            o.transform().SetEulerAngles({0, 0, rnd.Next() * 90});
+        auto& r = o.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(sprite);
+        r.SetColor({1, 1, 1, alpha});
+        r.SetSortingOrder(i % 3);
+    }
+
+    // Stand-in UI: buttons, icons and bars drawn through the UI's seam, with lines of text.
+    auto button = MakeSprite(engine::ShapeKind::RoundedRectangle, {3, 1.2f}, {0.3f, 0.6f, 0.9f, 1}, 0.05f);
+    auto icon = MakeSprite(engine::ShapeKind::Ellipse, {1.2f, 1.2f}, {1, 0.8f, 0.2f, 1}, 0.05f);
+    auto bar = MakeSprite(engine::ShapeKind::RoundedRectangle, {8, 0.4f}, {0.2f, 0.8f, 0.3f, 0.85f}, 0);
+    world.Service<engine::RenderPasses>().Add(
+        engine::RenderPasses::kUiOrder, "bench ui", [=](engine::RenderContext& c) {
+            const engine::Color tint = engine::Color::white();
+            for (int i = 0; i < kUiElements; ++i) {
+                const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
+                if (i % 5 == 0) {
+                    engine::DrawSpriteInRect(c.raster, *bar, {140, 60 + row * 185, 800, 40}, tint, true);
+                } else if (i % 5 < 3) {
+                    engine::DrawSpriteInRect(c.raster, *button, {col * 260 - 220, 110 + row * 185, 300, 120},
+                                             tint, true);
+                } else {
+                    engine::DrawSpriteInRect(c.raster, *icon, {col * 250 - 200, 110 + row * 185, 120, 120},
+                                             tint);
+                }
+            }
+            for (int i = 0; i < kTextLines; ++i) {
+                engine::DrawText(c.raster, "Line " + std::to_string(i + 1) + " of the UI, stars 1234",
+                                 {0.1f, 0.1f, 0.1f, 1},
+                                 {.size = 40, .anchor = engine::TextAnchor::MiddleCenter},
+                                 {40, 20.0f + i * 95.0f, 1000, 60});
+            }
+        });
+}
+
+}  // namespace bench

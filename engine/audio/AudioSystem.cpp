@@ -1,0 +1,49 @@
+#include "AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(World& world) : world_(world) {
+    phase_ =
+        world_.phases().Add(Phase::Animate, 20, "audio", [this] { Advance(world_.time().unscaledDelta); });
+}
+
+AudioSystem::~AudioSystem() {
+    world_.phases().Remove(phase_);
+}
+
+void AudioSystem::Add(AudioSource& source) {
+    sources_.push_back(&source);
+}
+
+void AudioSystem::Remove(AudioSource& source) {
+    auto found = std::find(sources_.begin(), sources_.end(), &source);
+    if (found != sources_.end())
+        *found = nullptr;
+}
+
+void AudioSystem::Advance(float unscaledDelta) {
+    if (!paused_) {
+        for (std::size_t i = 0; i < sources_.size(); ++i) {
+            if (sources_[i] != nullptr)
+                sources_[i]->Advance(unscaledDelta);
+        }
+    }
+    std::erase(sources_, nullptr);
+}
+
+void SetAudioPaused(bool paused) {
+    World::current().Service<AudioSystem>().SetPaused(paused);
+}
+
+bool AudioPaused() {
+    World* w = World::currentOrNull();
+    auto* audio = w ? w->FindService<AudioSystem>() : nullptr;
+    return audio != nullptr && audio->paused();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The SDL2 window: opens scaled to fit the desktop, shows rendered images at its own size and turns
+// mouse and touch into one pointer (touch is not also delivered as mouse).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/raster/Image.h"
+
+namespace engine {
+
+// One pointer event in window pixels (y down), in the order they happened.
+struct PointerEvent {
+    enum class Kind { Press, Move, Release };
+    Kind kind;
+    float x;
+    float y;
+};
+
+struct WindowOptions {
+    std::string title = "House";
+    int referenceWidth = 1080;
+    int referenceHeight = 1920;
+    int width = 0;  // 0: the reference size scaled to fit the desktop
+    int height = 0;
+    bool hidden = false;
+};
+
+class SdlWindow {
+public:
+    // Null, with the reason in `error`, when no display can be opened.
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error = nullptr);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Appends the pending pointer events; false once the window was asked to close.
+    bool Poll(std::vector<PointerEvent>& events);
+    bool CloseRequested() const { return closeRequested_; }
+
+    // Size of the drawable area in pixels.
+    int Width() const;
+    int Height() const;
+    // Shows the image (scaled when its size differs from the window's).
+    bool Present(const Image& image);
+
+private:
+    struct Handles;
+    explicit SdlWindow(std::unique_ptr<Handles> handles);
+    std::unique_ptr<Handles> handles_;
+    bool closeRequested_ = false;
+    bool mouseDown_ = false;
+    bool fingerDown_ = false;
+    long long finger_ = 0;  // the touch that is the pointer; later fingers are ignored
+};
+
+}  // namespace engine

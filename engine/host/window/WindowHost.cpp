@@ -1,0 +1,118 @@
+#include "WindowHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderCamera.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+std::unique_ptr<WindowHost> WindowHost::Open(World& world, const WindowOptions& options, std::string* error) {
+    auto window = SdlWindow::Open(options, error);
+    if (!window)
+        return nullptr;
+    return std::unique_ptr<WindowHost>(new WindowHost(world, std::move(window)));
+}
+
+WindowHost::WindowHost(World& world, std::unique_ptr<SdlWindow> window)
+    : world_(world), window_(std::move(window)) {
+    world_.screen().SetSize(window_->Width(), window_->Height());
+    renderPhase_ = world_.phases().Add(Phase::Render, 0, "window.render", [this] { Render(); });
+}
+
+WindowHost::~WindowHost() {
+    world_.phases().Remove(renderPhase_);
+}
+
+bool WindowHost::RunFrame(float delta) {
+    events_.clear();
+    if (!window_->Poll(events_))
+        return false;
+    const int w = window_->Width(), h = window_->Height();
+    if (w != world_.screen().width() || h != world_.screen().height())
+        world_.screen().SetSize(w, h);
+    // Screen points have their origin at the bottom left.
+    Input& pointer = world_.Service<Input>();
+    for (const PointerEvent& e : events_) {
+        const Vector2 at{e.x, static_cast<float>(h) - e.y};
+        switch (e.kind) {
+            case PointerEvent::Kind::Press:
+                pointer.PushPress(at);
+                break;
+            case PointerEvent::Kind::Move:
+                pointer.PushMove(at);
+                break;
+            case PointerEvent::Kind::Release:
+                pointer.PushRelease(at);
+                break;
+        }
+    }
+    world_.Step(std::clamp(delta, 0.0f, kMaxDelta));
+    return true;
+}
+
+void WindowHost::Render() {
+    const int w = world_.screen().width(), h = world_.screen().height();
+    if (frame_.Width() != w || frame_.Height() != h)
+        frame_ = Image(w, h);
+    RenderScreen(world_, frame_);
+    window_->Present(frame_);
+}
+
+WindowResult RunWindow(World& world, const HostOptions& options, const WindowOptions& windowOptions) {
+    WindowResult result;
+    auto host = WindowHost::Open(world, windowOptions, &result.error);
+    if (!host) {
+        Log::Error("cannot open the window: " + result.error);
+        return result;
+    }
+    result.opened = true;
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / WindowHost::kTargetFps));
+    const auto start = Clock::now();
+    auto last = start;
+    auto next = start;
+    float delta = 1.0f / WindowHost::kTargetFps;
+    while (options.frames < 0 || result.framesRun < options.frames) {
+        if (!host->RunFrame(delta)) {
+            result.closedByUser = true;
+            break;
+        }
+        ++result.framesRun;
+        if (world.application().quitRequested()) {
+            result.quitByGame = true;
+            break;
+        }
+        // Hold the target rate: sleep to the next tick; a late frame starts the next one at once.
+        next += period;
+        auto now = Clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;
+        }
+        now = Clock::now();
+        delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+    }
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!options.screenshot.empty()) {
+        result.screenshotWritten = options.writeScreenshot
+                                       ? options.writeScreenshot(world, options.screenshot)
+                                       : WriteScreenshot(world, options.screenshot);
+        if (!result.screenshotWritten)
+            Log::Error("screenshot not written: " + options.screenshot.string());
+    }
+    world.Shutdown();
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,523 @@
+#include "Raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr int kSubRows = 4;  // vertical samples per pixel row; horizontal coverage is exact
+
+// x * a / 255 for each byte of p, rounded.
+inline std::uint32_t ScaleBytes(std::uint32_t p, std::uint32_t a) {
+    std::uint32_t rb = (p & 0x00ff00ffu) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
+    return src + ScaleBytes(dst, 255u - (src >> 24));
+}
+
+void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, std::uint32_t coverage) {
+    if (x0 >= x1 || coverage == 0)
+        return;
+    std::uint32_t src = coverage >= 255 ? color : ScaleBytes(color, coverage);
+    if (src >> 24 == 255) {
+        std::fill(row + x0, row + x1, src);
+        return;
+    }
+    if (src == 0) {
+        return;
+    }
+    int x = x0;
+#if defined(__SSE2__)
+    // Four pixels at a time, with the same rounding as ScaleBytes so results match the scalar path.
+    const __m128i inv = _mm_set1_epi16(static_cast<short>(255u - (src >> 24)));
+    const __m128i s4 = _mm_set1_epi32(static_cast<int>(src));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= x1; x += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv), half);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv), half);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), s4));
+    }
+#endif
+    for (; x < x1; ++x) {
+        row[x] = Over(src, row[x]);
+    }
+}
+
+struct Span {
+    float lo, hi;
+};
+
+struct Run {
+    int x0, x1;
+    std::uint32_t coverage;
+};
+using RowPlan = std::vector<Run>;
+
+// Up to two spans per sub-row (a ring cut by its hole).
+struct SubRow {
+    std::array<Span, 2> spans;
+    int count = 0;
+};
+
+struct Vec {
+    float x, y;
+};
+
+bool ClipLineToBox(Vec q, Vec d, float x0, float y0, float x1, float y1, Span& out) {
+    float lo = -std::numeric_limits<float>::infinity();
+    float hi = std::numeric_limits<float>::infinity();
+    const float qs[2] = {q.x, q.y}, ds[2] = {d.x, d.y}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(ds[axis]) < 1e-12f) {
+            if (qs[axis] < mins[axis] || qs[axis] > maxs[axis])
+                return false;
+            continue;
+        }
+        float t0 = (mins[axis] - qs[axis]) / ds[axis];
+        float t1 = (maxs[axis] - qs[axis]) / ds[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+    }
+    if (!(lo < hi))
+        return false;
+    out = {lo, hi};
+    return true;
+}
+
+// Line against the ellipse centred at c with semi-axes (rx, ry).
+bool ClipLineToEllipse(Vec q, Vec d, Vec c, float rx, float ry, Span& out) {
+    if (rx <= 0.0f || ry <= 0.0f)
+        return false;
+    float fx = (q.x - c.x) / rx, fy = (q.y - c.y) / ry;
+    float ex = d.x / rx, ey = d.y / ry;
+    float a = ex * ex + ey * ey;
+    if (a <= 0.0f)
+        return false;
+    float b = 2.0f * (fx * ex + fy * ey);
+    float cc = fx * fx + fy * fy - 1.0f;
+    float disc = b * b - 4.0f * a * cc;
+    if (disc <= 0.0f)
+        return false;
+    float sq = std::sqrt(disc);
+    out = {(-b - sq) / (2.0f * a), (-b + sq) / (2.0f * a)};
+    return true;
+}
+
+// A shape in its own space: a box with a corner radius (rounded rectangle) or an inscribed ellipse.
+struct Geometry {
+    ShapeKind kind;
+    float x0, y0, x1, y1, radius;
+
+    bool Valid() const { return x1 > x0 && y1 > y0; }
+    Geometry Inset(float by) const {
+        return {kind, x0 + by, y0 + by, x1 - by, y1 - by, std::max(0.0f, radius - by)};
+    }
+
+    bool Clip(Vec q, Vec d, Span& out) const {
+        if (!Valid())
+            return false;
+        switch (kind) {
+            case ShapeKind::Rectangle:
+                return ClipLineToBox(q, d, x0, y0, x1, y1, out);
+            case ShapeKind::Ellipse:
+                return ClipLineToEllipse(q, d, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, (x1 - x0) * 0.5f,
+                                         (y1 - y0) * 0.5f, out);
+            case ShapeKind::RoundedRectangle:
+                break;
+        }
+        float r = std::min({radius, (x1 - x0) * 0.5f, (y1 - y0) * 0.5f});
+        if (r <= 0.0f)
+            return ClipLineToBox(q, d, x0, y0, x1, y1, out);
+        // Usually the box's ends are the shape's, or lie in a corner square whose circle gives the end.
+        Span box{};
+        if (!ClipLineToBox(q, d, x0, y0, x1, y1, box)) {
+            return false;
+        }
+        bool easy = true;
+        auto fix = [&](float t, bool low, float& end) {
+            const float px = q.x + t * d.x, py = q.y + t * d.y;
+            const bool cx = px < x0 + r || px > x1 - r, cy = py < y0 + r || py > y1 - r;
+            if (!cx || !cy) {
+                return;
+            }
+            Span c{};
+            if (!ClipLineToEllipse(q, d, {px < x0 + r ? x0 + r : x1 - r, py < y0 + r ? y0 + r : y1 - r}, r, r,
+                                   c)) {
+                easy = false;
+                return;
+            }
+            end = low ? c.lo : c.hi;
+        };
+        Span quick = box;
+        fix(box.lo, true, quick.lo);
+        fix(box.hi, false, quick.hi);
+        if (easy) {
+            if (!(quick.hi > quick.lo)) {
+                return false;
+            }
+            out = quick;
+            return true;
+        }
+        // A convex union: the line's part is the hull of its parts in the two cross boxes and four corners.
+        bool any = false;
+        Span acc{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        auto take = [&](bool hit, Span s) {
+            if (!hit)
+                return;
+            any = true;
+            acc.lo = std::min(acc.lo, s.lo);
+            acc.hi = std::max(acc.hi, s.hi);
+        };
+        Span s{};
+        take(ClipLineToBox(q, d, x0, y0 + r, x1, y1 - r, s), s);
+        take(ClipLineToBox(q, d, x0 + r, y0, x1 - r, y1, s), s);
+        const Vec corners[4] = {{x0 + r, y0 + r}, {x1 - r, y0 + r}, {x0 + r, y1 - r}, {x1 - r, y1 - r}};
+        for (const Vec& c : corners) take(ClipLineToEllipse(q, d, c, r, r, s), s);
+        if (any)
+            out = acc;
+        return any;
+    }
+};
+
+// A shape whose map to pixels neither turns nor shears it, in pixel space: a box with elliptical corners
+// of radii (rx, ry) (a rectangle has none, an ellipse is all corner). Sub-row spans come straight from y.
+struct AxisGeometry {
+    float x0, y0, x1, y1, rx, ry;
+
+    bool Valid() const { return x1 > x0 && y1 > y0; }
+    static AxisGeometry Of(ShapeKind kind, float x0, float y0, float x1, float y1, float rx, float ry) {
+        float hw = (x1 - x0) * 0.5f, hh = (y1 - y0) * 0.5f;
+        if (kind == ShapeKind::Ellipse)
+            return {x0, y0, x1, y1, hw, hh};
+        if (kind == ShapeKind::Rectangle || rx <= 0.0f || ry <= 0.0f)
+            return {x0, y0, x1, y1, 0.0f, 0.0f};
+        return {x0, y0, x1, y1, std::min(rx, hw), std::min(ry, hh)};
+    }
+    AxisGeometry Inset(float bx, float by) const {
+        return {x0 + bx, y0 + by, x1 - bx, y1 - by, std::max(0.0f, rx - bx), std::max(0.0f, ry - by)};
+    }
+    bool SpanAt(float y, Span& out) const {
+        if (!(y >= y0) || !(y < y1) || !Valid())
+            return false;
+        float into = 0.0f;  // how far into a corner band, 0..1
+        if (ry > 0.0f) {
+            if (y < y0 + ry) {
+                into = (y0 + ry - y) / ry;
+            } else if (y > y1 - ry) {
+                into = (y - (y1 - ry)) / ry;
+            }
+        }
+        if (into <= 0.0f) {
+            out = {x0, x1};
+            return true;
+        }
+        float chord = rx * std::sqrt(std::max(0.0f, 1.0f - into * into));
+        out = {x0 + rx - chord, x1 - rx + chord};
+        return out.hi > out.lo;
+    }
+};
+
+// Exact coverage (0..1) of pixel column x by the sub-rows' spans.
+float PixelCoverage(const SubRow* rows, int x) {
+    float sum = 0.0f;
+    const float px0 = static_cast<float>(x), px1 = px0 + 1.0f;
+    for (int s = 0; s < kSubRows; ++s) {
+        for (int i = 0; i < rows[s].count; ++i) {
+            float lo = std::max(rows[s].spans[i].lo, px0), hi = std::min(rows[s].spans[i].hi, px1);
+            if (hi > lo)
+                sum += hi - lo;
+        }
+    }
+    return sum / kSubRows;
+}
+
+int CountCovering(const SubRow* rows, float at) {
+    int n = 0;
+    for (int s = 0; s < kSubRows; ++s) {
+        for (int i = 0; i < rows[s].count; ++i) n += rows[s].spans[i].lo <= at && at < rows[s].spans[i].hi;
+    }
+    return n;
+}
+
+std::uint32_t CoverageByte(float c) {
+    return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Plans one pixel row as runs of constant coverage: pixels that hold a span end get their exact
+// coverage, the runs between them a constant one.
+void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
+    plan.clear();
+    // Fast path: one span in every sub-row, so the middle is fully covered and only the ends need care.
+    bool single = true;
+    float loMin = std::numeric_limits<float>::infinity(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
+    for (int s = 0; s < kSubRows && single; ++s) {
+        single = rows[s].count == 1;
+        if (!single) {
+            break;
+        }
+        loMin = std::min(loMin, rows[s].spans[0].lo), loMax = std::max(loMax, rows[s].spans[0].lo);
+        hiMin = std::min(hiMin, rows[s].spans[0].hi), hiMax = std::max(hiMax, rows[s].spans[0].hi);
+    }
+    const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
+    if (single) {
+        loMin = std::max(loMin, fx0), loMax = std::max(loMax, fx0);
+        hiMin = std::min(hiMin, fx1), hiMax = std::min(hiMax, fx1);
+        int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
+        int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
+        if (fullLo < fullHi) {
+            for (int x = left; x < fullLo; ++x) {
+                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            }
+            plan.push_back({fullLo, fullHi, 255});
+            for (int x = fullHi; x < right; ++x) {
+                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            }
+            return;
+        }
+    }
+    std::array<int, kSubRows * 4> edges{};
+    int n = 0;
+    for (int s = 0; s < kSubRows; ++s) {
+        int kept = 0;
+        for (int i = 0; i < rows[s].count; ++i) {
+            Span sp{std::max(rows[s].spans[i].lo, fx0), std::min(rows[s].spans[i].hi, fx1)};
+            if (!(sp.hi > sp.lo)) {
+                continue;
+            }
+            rows[s].spans[kept++] = sp;
+            edges[n++] = static_cast<int>(std::floor(sp.lo));
+            edges[n++] = std::min(clipX1 - 1, static_cast<int>(std::floor(sp.hi)));
+        }
+        rows[s].count = kept;
+    }
+    if (n == 0) {
+        return;
+    }
+    std::sort(edges.begin(), edges.begin() + n);
+    n = static_cast<int>(std::unique(edges.begin(), edges.begin() + n) - edges.begin());
+    for (int i = 0; i < n; ++i) {
+        int x = edges[i];
+        plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+        if (i + 1 < n && edges[i + 1] > x + 1) {
+            int count = CountCovering(rows, static_cast<float>(x) + 1.5f);
+            plan.push_back({x + 1, edges[i + 1], CoverageByte(static_cast<float>(count) / kSubRows)});
+        }
+    }
+}
+
+void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
+    for (const Run& r : plan) {
+        BlendSpan(row, r.x0, r.x1, color, r.coverage);
+    }
+}
+
+}  // namespace
+
+Raster::Raster(Image& target) : target_(&target) {
+    ResetClip();
+}
+
+void Raster::SetClip(PixelRect clip) {
+    auto fl = [](float v, int hi) {
+        return static_cast<int>(std::clamp(std::floor(v), 0.0f, static_cast<float>(hi)));
+    };
+    if (!(clip.w > 0.0f) || !(clip.h > 0.0f)) {
+        clipX0_ = clipY0_ = clipX1_ = clipY1_ = 0;
+        return;
+    }
+    clipX0_ = std::max(0, fl(clip.x, Width()));
+    clipY0_ = std::max(0, fl(clip.y, Height()));
+    clipX1_ = std::max(clipX0_, fl(std::ceil(clip.Right()), Width()));
+    clipY1_ = std::max(clipY0_, fl(std::ceil(clip.Bottom()), Height()));
+}
+
+void Raster::ResetClip() {
+    clipX0_ = clipY0_ = 0;
+    clipX1_ = Width();
+    clipY1_ = Height();
+}
+
+PixelRect Raster::Clip() const {
+    return {static_cast<float>(clipX0_), static_cast<float>(clipY0_), static_cast<float>(clipX1_ - clipX0_),
+            static_cast<float>(clipY1_ - clipY0_)};
+}
+
+void Raster::Clear(Rgba color) {
+    target_->Fill(Premultiply(color));
+}
+
+void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const Affine2D& toPixels,
+                       const PixelRect* crop) {
+    if (!(box.w > 0.0f) || !(box.h > 0.0f) || clipX1_ <= clipX0_ || clipY1_ <= clipY0_)
+        return;
+    float det = toPixels.Determinant();
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12f)
+        return;
+
+    const Geometry outer{style.kind, box.x, box.y, box.Right(), box.Bottom(), style.cornerRadius};
+    const bool outlined = style.outlineWidth > 0.0f;
+    const Geometry inner = outlined ? outer.Inset(style.outlineWidth) : outer;
+    const std::uint32_t fillColor = PackPixel(Premultiply(fill));
+    const std::uint32_t lineColor = PackPixel(Premultiply(style.outlineColor));
+    const bool drawFill = (fillColor >> 24) != 0 && inner.Valid();
+    const bool drawLine = outlined && (lineColor >> 24) != 0;
+    if (!drawFill && !drawLine)
+        return;
+
+    // Pixel bounds of the box's corners.
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    PixelRect bounds = box;
+    if (crop != nullptr) {
+        float x0 = std::max(box.x, crop->x), y0 = std::max(box.y, crop->y);
+        float x1 = std::min(box.Right(), crop->Right()), y1 = std::min(box.Bottom(), crop->Bottom());
+        if (!(x1 > x0) || !(y1 > y0))
+            return;
+        bounds = {x0, y0, x1 - x0, y1 - y0};
+    }
+    for (Point2 p : {Point2{bounds.x, bounds.y}, Point2{bounds.Right(), bounds.y},
+                     Point2{bounds.x, bounds.Bottom()}, Point2{bounds.Right(), bounds.Bottom()}}) {
+        Point2 q = toPixels.Apply(p);
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    if (!(maxX > static_cast<float>(clipX0_)) || !(minX < static_cast<float>(clipX1_)) ||
+        !(maxY > static_cast<float>(clipY0_)) || !(minY < static_cast<float>(clipY1_))) {
+        return;
+    }
+    const int y0 = std::max(clipY0_, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY)));
+
+    // A map that only scales and moves: the shape in pixel space, spans straight from each sub-row's y.
+    const bool axisAligned = toPixels.b == 0.0f && toPixels.c == 0.0f;
+    AxisGeometry axisOuter{}, axisInner{}, axisCrop{};
+    if (axisAligned) {
+        Point2 p0 = toPixels.Apply({box.x, box.y}), p1 = toPixels.Apply({box.Right(), box.Bottom()});
+        const float sx = std::fabs(toPixels.a), sy = std::fabs(toPixels.d);
+        axisOuter =
+            AxisGeometry::Of(style.kind, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x),
+                             std::max(p0.y, p1.y), style.cornerRadius * sx, style.cornerRadius * sy);
+        axisInner = outlined ? axisOuter.Inset(style.outlineWidth * sx, style.outlineWidth * sy) : axisOuter;
+        axisCrop = {minX, minY, maxX, maxY, 0.0f, 0.0f};
+    }
+    // Along a pixel row the shape-space point moves by the inverse map's x column per pixel.
+    const Affine2D inv = toPixels.Inverse();
+    const Vec dir{inv.a, inv.b};
+    // Rows wholly inside an axis-aligned shape's straight band are all alike: plan one, repeat it.
+    int bandY0 = 0, bandY1 = 0;
+    if (axisAligned) {
+        float top = std::max(axisOuter.y0 + axisOuter.ry, outlined ? axisInner.y0 + axisInner.ry : -1e30f);
+        float bottom = std::min(axisOuter.y1 - axisOuter.ry, outlined ? axisInner.y1 - axisInner.ry : 1e30f);
+        if (crop != nullptr) {
+            top = std::max(top, axisCrop.y0), bottom = std::min(bottom, axisCrop.y1);
+        }
+        if (top > -1e8f && bottom < 1e8f) {
+            bandY0 = static_cast<int>(std::ceil(top));
+            bandY1 = static_cast<int>(std::floor(bottom));
+        }
+    }
+    thread_local RowPlan fillPlan, linePlan, bandFill, bandLine;
+    bool bandPlanned = false;
+    SubRow fillRows[kSubRows], lineRows[kSubRows];
+    for (int y = y0; y < y1; ++y) {
+        const bool inBand = y >= bandY0 && y < bandY1;
+        std::uint32_t* row = target_->Row(y);
+        if (inBand && bandPlanned) {
+            RunPlan(row, bandFill, fillColor);
+            RunPlan(row, bandLine, lineColor);
+            continue;
+        }
+        for (int s = 0; s < kSubRows; ++s) {
+            float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+            Vec q{inv.c * sy + inv.tx, inv.d * sy + inv.ty};
+            Span out{}, in{};
+            bool hitOuter = axisAligned ? axisOuter.SpanAt(sy, out) : outer.Clip(q, dir, out);
+            bool hitInner = !outlined     ? hitOuter
+                            : axisAligned ? axisInner.SpanAt(sy, in)
+                                          : inner.Clip(q, dir, in);
+            if (!outlined) {
+                in = out;
+            }
+            if (crop != nullptr && (hitOuter || hitInner)) {
+                Span c{};
+                bool inCrop = axisAligned ? axisCrop.SpanAt(sy, c)
+                                          : ClipLineToBox(q, dir, bounds.x, bounds.y, bounds.Right(),
+                                                          bounds.Bottom(), c);
+                if (!inCrop) {
+                    hitOuter = hitInner = false;
+                } else {
+                    auto cut = [&c](bool& hit, Span& sp) {
+                        sp = {std::max(sp.lo, c.lo), std::min(sp.hi, c.hi)};
+                        hit = hit && sp.hi > sp.lo;
+                    };
+                    cut(hitOuter, out);
+                    cut(hitInner, in);
+                }
+            }
+            fillRows[s].count = 0;
+            lineRows[s].count = 0;
+            if (hitInner)
+                fillRows[s].spans[fillRows[s].count++] = in;
+            if (outlined && hitOuter) {
+                if (hitInner) {
+                    lineRows[s].spans[lineRows[s].count++] = {out.lo, std::max(out.lo, in.lo)};
+                    lineRows[s].spans[lineRows[s].count++] = {std::min(out.hi, in.hi), out.hi};
+                } else {
+                    lineRows[s].spans[lineRows[s].count++] = out;
+                }
+            }
+        }
+        RowPlan& fp = inBand ? bandFill : fillPlan;
+        RowPlan& lp = inBand ? bandLine : linePlan;
+        fp.clear();
+        lp.clear();
+        if (drawFill) {
+            PlanRow(fillRows, clipX0_, clipX1_, fp);
+        }
+        if (drawLine) {
+            PlanRow(lineRows, clipX0_, clipX1_, lp);
+        }
+        RunPlan(row, fp, fillColor);
+        RunPlan(row, lp, lineColor);
+        bandPlanned = bandPlanned || inBand;
+    }
+}
+
+void Raster::BlendMask(int x, int y, int w, int h, const std::uint8_t* mask, int stride, Rgba color) {
+    const std::uint32_t src = PackPixel(Premultiply(color));
+    if (src >> 24 == 0 || mask == nullptr)
+        return;
+    const int cx0 = std::max(clipX0_, x), cx1 = std::min(clipX1_, x + w);
+    const int cy0 = std::max(clipY0_, y), cy1 = std::min(clipY1_, y + h);
+    for (int py = cy0; py < cy1; ++py) {
+        std::uint32_t* row = target_->Row(py);
+        const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * stride - x;
+        for (int px = cx0; px < cx1; ++px) {
+            std::uint32_t c = m[px];
+            if (c == 0)
+                continue;
+            row[px] = Over(c == 255 ? src : ScaleBytes(src, c), row[px]);
+        }
+    }
+}
+
+}  // namespace engine

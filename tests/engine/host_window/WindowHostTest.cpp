@@ -1,0 +1,143 @@
+// Opens the real SDL2 window on a private Xvfb display and plays it through synthetic input.
+#include "engine/host/window/WindowHost.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/window/VirtualDisplay.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderCamera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/Png.h"
+#include "engine/testing/TestWorld.h"
+
+// The system's display libraries keep a few allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:libxcb.so\n";
+}
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 270, kHeight = 480;  // a quarter of the reference screen
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+// Turns its sprite blue when pressed, green when released.
+class Switch : public Behaviour {
+public:
+    void OnPointerDown() override { GetComponent<SpriteRenderer>()->SetColor(Color::blue()); }
+    void OnPointerUp() override { ++releases; }
+    int releases = 0;
+};
+
+class WindowHostTest : public testing::TestWorld {
+protected:
+    void SetUp() override {
+        std::string why;
+        display = VirtualDisplay::Start(1280, 1024, &why);
+        if (!display)
+            GTEST_SKIP() << "no X server can be started here (" << why << "); the window test needs Xvfb";
+        host = WindowHost::Open(world(), {.title = "test", .width = kWidth, .height = kHeight}, &why);
+        ASSERT_NE(host, nullptr) << why;
+
+        SceneObject& cam = Make("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<Camera>().backgroundColor = {0.2f, 0.2f, 0.2f, 1};
+        SceneObject& button = Make("button");
+        auto sprite = std::make_shared<Sprite>();
+        sprite->size = {4, 4};
+        auto& r = button.AddComponent<SpriteRenderer>();
+        r.SetSprite(sprite);
+        r.SetColor(Color::red());
+        button.AddComponent<BoxCollider>().size = {4, 4, 1};
+        sw = &button.AddComponent<Switch>();
+    }
+    void TearDown() override {
+        host.reset();
+        display.reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(host->RunFrame(1.0f / 60.0f));
+    }
+    void Push(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x, e.button.y = y;
+        }
+        e.button.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+        SDL_PushEvent(&e);
+    }
+    void PushFinger(Uint32 type, float x, float y, SDL_FingerID finger = 1) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x, e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<WindowHost> host;
+    Switch* sw = nullptr;
+};
+
+TEST_F(WindowHostTest, RastersAtTheWindowSizeAndAClickReachesTheCollider) {
+    Frames(3);
+    ASSERT_EQ(host->lastFrame().Width(), kWidth);
+    ASSERT_EQ(host->lastFrame().Height(), kHeight);
+    EXPECT_EQ(host->lastFrame().At(kWidth / 2, kHeight / 2), kRed);
+    EXPECT_EQ(host->lastFrame().At(2, 2), (Pixel{51, 51, 51, 255}));
+
+    Push(SDL_MOUSEBUTTONDOWN, kWidth / 2, kHeight / 2);
+    Frames(2);
+    Push(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight / 2);
+    Frames(2);
+    EXPECT_EQ(host->lastFrame().At(kWidth / 2, kHeight / 2), kBlue);
+    EXPECT_EQ(sw->releases, 1);
+
+    // The screenshot is the reference screen, written as PNG.
+    auto file = dataPath() / "window.png";
+    ASSERT_TRUE(WriteScreenshot(world(), file));
+    auto shot = ReadPng(file);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->Width(), 1080);
+    EXPECT_EQ(shot->At(540, 960), kBlue);
+}
+
+TEST_F(WindowHostTest, AClickBesideTheButtonChangesNothing) {
+    Push(SDL_MOUSEBUTTONDOWN, 5, 5);
+    Push(SDL_MOUSEBUTTONUP, 5, 5);
+    Frames(3);
+    EXPECT_EQ(host->lastFrame().At(kWidth / 2, kHeight / 2), kRed);
+}
+
+TEST_F(WindowHostTest, TouchIsThePointerAndIsNotAlsoAMouse) {
+    PushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 0.1f, 0.1f, 2);  // a second finger is ignored
+    Frames(2);
+    EXPECT_EQ(host->lastFrame().At(kWidth / 2, kHeight / 2), kBlue);
+    PushFinger(SDL_FINGERUP, 0.5f, 0.5f);
+    Frames(2);
+    EXPECT_EQ(sw->releases, 1);
+}
+
+TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(host->RunFrame(1.0f / 60.0f));
+}
+
+}  // namespace
+}  // namespace engine
