@@ -9,14 +9,17 @@ void SkeletonGraphic::OnAttached() {
     RegisterAnimated(*this);
 }
 
-void SkeletonGraphic::OnDetached() { UnregisterAnimated(*this); }
+void SkeletonGraphic::OnDetached() {
+    UnregisterAnimated(*this);
+}
 
 void SkeletonGraphic::Draw(ui::UiDrawList& list, float alpha) const {
     // The list is drawn later in the frame: it carries a copy of the pose, not this graphic.
-    DrawCustom(list, alpha, [pose = skeleton(), entry = GetCurrent(0)](Raster& raster, const PixelRect& rect,
-                                                                       const Color& tint) {
-        DrawSkeletonInRect(raster, pose, entry.get(), rect, tint);
-    });
+    DrawCustom(
+        list, alpha,
+        [pose = skeleton(), entry = GetCurrent(0)](Raster& raster, const PixelRect& rect, const Color& tint) {
+            DrawSkeletonInRect(raster, pose, entry.get(), rect, tint);
+        });
 }
 
 }  // namespace engine

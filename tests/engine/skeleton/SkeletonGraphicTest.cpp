@@ -20,7 +20,11 @@ protected:
     void SetUp() override {
         auto data = std::make_shared<SkeletonData>();
         data->name = "preview";
-        data->slots = {{.name = "body", .shape = ShapeKind::Rectangle, .y = 1, .width = 2, .height = 2,
+        data->slots = {{.name = "body",
+                        .shape = ShapeKind::Rectangle,
+                        .y = 1,
+                        .width = 2,
+                        .height = 2,
                         .color = {1, 0, 0, 1}}};
         data->animations = {{"L_Idle", 1.0f}, {"C_Char", 0.5f}};
         auto skin = std::make_shared<Skin>("Skin/Panda");
