@@ -1,6 +1,7 @@
 #pragma once
 // Object template: a named builder that makes a fresh object tree each time it is instantiated. The
 // builder fills the root (named after the template): components, fields, children, its own placement.
+// A template is an engine Object, so it has an instance id (pools key their copies by it).
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,17 +12,15 @@
 
 namespace engine {
 
-class Template {
+class Template : public Object {
 public:
     using Builder = std::function<void(SceneObject& root)>;
-    Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+    Template(std::string name, Builder build) : build_(std::move(build)) { name_ = std::move(name); }
 
-    const std::string& name() const { return name_; }
     // Builds the tree as a root of `scene`; no hooks run until the enclosing build scope closes.
     SceneObject& Build(Scene& scene) const;
 
 private:
-    std::string name_;
     Builder build_;
 };
 
@@ -31,7 +30,8 @@ SceneObject& Instantiate(const Template& t);
 // Under a parent, keeping the template's placement as local values:
 SceneObject& Instantiate(const Template& t, Transform* parent);
 // At a world position and rotation, optionally under a parent:
-SceneObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+SceneObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                         Transform* parent = nullptr);
 
 // Throws std::invalid_argument when the template is null.
 SceneObject& Instantiate(const std::shared_ptr<Template>& t);

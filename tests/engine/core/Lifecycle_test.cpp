@@ -21,8 +21,8 @@ TEST_F(Lifecycle, SceneObjectsAllCreateAndEnableBeforeAnyStart) {
     });
     world().scenes().LoadScene("A");
     RunFrame();
-    EXPECT_EQ(Journal(), (Strings{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start", "a.update",
-                                  "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(Journal(), (Strings{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start",
+                                  "a.update", "b.update", "a.late", "b.late"}));
 }
 
 TEST_F(Lifecycle, FieldsSetInABuildAreSeenByCreate) {
@@ -79,7 +79,8 @@ TEST_F(Lifecycle, CreatedDuringUpdateStartsNextFrame) {
     struct Spawner : engine::Behaviour {
         bool done = false;
         void OnUpdate() override {
-            if (done) return;
+            if (done)
+                return;
             done = true;
             engine::CreateObject("child").AddComponent<Probe>().tagName = "c";
         }
@@ -106,6 +107,25 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryActiveBehaviour) {
     world().Shutdown();
     EXPECT_EQ(a.got, (Strings{"pause", "resume", "quit"}));
     EXPECT_EQ(b.got, a.got);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(Lifecycle, TeardownCallbacksRunBeforeAndAfterEverythingGoes) {
+    static std::vector<std::string> order;
+    order.clear();
+    struct Goes : engine::Behaviour {
+        void OnDestroy() override { order.push_back("object"); }
+    };
+    Make("o").AddComponent<Goes>();
+    world().AddTeardownCallback([] { order.push_back("end"); });
+    world().AddTeardownCallback([] { order.push_back("begin"); }, engine::World::TeardownStage::Begin);
+    RestartWorld();
+    EXPECT_EQ(order, (std::vector<std::string>{"begin", "object", "end"}));
 }
 
 }  // namespace
