@@ -24,7 +24,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: house [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data DIR] [--screenshot FILE] [--quiet]\n"
+    "usage: house [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data DIR] [--screenshot FILE] "
+    "[--quiet]\n"
     "  --headless         run without a display (default when this build has no window host)\n"
     "  --frames N         frames to run headless (default 600); in a window, quit after N frames\n"
     "  --dt SECONDS       fixed frame time of the headless run (default 1/60)\n"
@@ -66,23 +67,28 @@ bool ParseArgs(int argc, char** argv, engine::HostOptions& o) {
             o.quiet = true;
         } else if (a == "--frames") {
             const char* v = value("--frames");
-            if (!v || !ParseInt(v, n) || n < 0 || n > 100000000) return std::fprintf(stderr, "house: bad --frames\n"), false;
+            if (!v || !ParseInt(v, n) || n < 0 || n > 100000000)
+                return std::fprintf(stderr, "house: bad --frames\n"), false;
             o.frames = static_cast<int>(n);
         } else if (a == "--dt") {
             const char* v = value("--dt");
-            if (!v || !ParseFloat(v, f) || !(f > 0.0f) || f > 1.0f) return std::fprintf(stderr, "house: bad --dt\n"), false;
+            if (!v || !ParseFloat(v, f) || !(f > 0.0f) || f > 1.0f)
+                return std::fprintf(stderr, "house: bad --dt\n"), false;
             o.dt = f;
         } else if (a == "--seed") {
             const char* v = value("--seed");
-            if (!v || !ParseInt(v, n) || n < 0) return std::fprintf(stderr, "house: bad --seed\n"), false;
+            if (!v || !ParseInt(v, n) || n < 0)
+                return std::fprintf(stderr, "house: bad --seed\n"), false;
             o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--data") {
             const char* v = value("--data");
-            if (!v || !*v) return false;
+            if (!v || !*v)
+                return false;
             o.dataPath = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
-            if (!v || !*v) return false;
+            if (!v || !*v)
+                return false;
             o.screenshot = v;
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
@@ -122,7 +128,8 @@ int main(int argc, char** argv) {
     engine::SceneManager& sm = world.scenes();
     std::string list;
     for (int i = 0; i < sm.buildCount(); ++i) list += (i ? ", " : "") + sm.NameAt(i);
-    if (sm.buildCount() > 0) sm.LoadScene(0);
+    if (sm.buildCount() > 0)
+        sm.LoadScene(0);
 
     bool windowed = !options.headless;
 #ifdef HOUSE_HAVE_WINDOW
@@ -138,7 +145,8 @@ int main(int argc, char** argv) {
         std::printf("house: no window (%s); running headless instead\n", w.error.c_str());
     }
 #else
-    if (windowed) std::printf("house: this build has no window host; running headless instead\n");
+    if (windowed)
+        std::printf("house: this build has no window host; running headless instead\n");
 #endif
     engine::HeadlessResult r = engine::RunHeadless(world, options);
     float dt = options.dt.value_or(1.0f / 60.0f);
@@ -146,11 +154,14 @@ int main(int argc, char** argv) {
         std::printf("house: no scenes are registered in this build; ran %d empty frames headless (dt %s s)\n",
                     r.framesRun, engine::text::ToString(dt).c_str());
     } else {
-        std::printf("house: ran %d frames headless (dt %s s) from scene '%s' (build list: %s); active scene at the end: '%s'%s\n",
-                    r.framesRun, engine::text::ToString(dt).c_str(), sm.NameAt(0).c_str(), list.c_str(),
-                    sm.GetActiveScene().name().c_str(), r.quitByGame ? "; the game quit" : "");
+        std::printf(
+            "house: ran %d frames headless (dt %s s) from scene '%s' (build list: %s); active scene at the "
+            "end: '%s'%s\n",
+            r.framesRun, engine::text::ToString(dt).c_str(), sm.NameAt(0).c_str(), list.c_str(),
+            sm.GetActiveScene().name().c_str(), r.quitByGame ? "; the game quit" : "");
     }
     if (!options.screenshot.empty())
-        std::printf("house: screenshot %s\n", r.screenshotWritten ? options.screenshot.c_str() : "not written");
+        std::printf("house: screenshot %s\n",
+                    r.screenshotWritten ? options.screenshot.c_str() : "not written");
     return 0;
 }

@@ -16,8 +16,8 @@ void BM_RaycastAgainst500Boxes(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         // Boxes on a grid with a few levels of parents, as a task's props are laid out.
         engine::SceneObject& o = room.CreateChild("box");
-        o.transform().SetLocalPosition({static_cast<float>(i % 25) - 12.0f, static_cast<float>(i / 25) - 10.0f,
-                                        static_cast<float>(i % 7)});
+        o.transform().SetLocalPosition({static_cast<float>(i % 25) - 12.0f,
+                                        static_cast<float>(i / 25) - 10.0f, static_cast<float>(i % 7)});
         o.transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 13 % 360)});
         o.AddComponent<engine::BoxCollider>().size = {0.8f, 0.6f, 1.0f};
     }

@@ -21,12 +21,17 @@ Application::Application(World& world) : world_(world) {
                                 : std::filesystem::path(home && *home ? home : ".") / "Desktop";
 }
 
-const std::string& Application::identifier() const { return world_.config().identifier; }
-const std::filesystem::path& Application::persistentDataPath() const { return world_.dataPath(); }
+const std::string& Application::identifier() const {
+    return world_.config().identifier;
+}
+const std::filesystem::path& Application::persistentDataPath() const {
+    return world_.dataPath();
+}
 
 bool Application::OpenURL(const std::string& url) {
     std::string lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     bool ok = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
     ok = ok && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
     if (!ok) {

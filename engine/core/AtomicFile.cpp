@@ -13,20 +13,24 @@ namespace engine {
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path tmp = file;
     tmp += ".tmp";
     auto fail = [&](const char* step) {
-        std::string msg = std::string("cannot save ") + file.string() + " (" + step + ": " + std::strerror(errno) + ")";
+        std::string msg =
+            std::string("cannot save ") + file.string() + " (" + step + ": " + std::strerror(errno) + ")";
         throw std::runtime_error(msg);
     };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail("open");
+    if (fd < 0)
+        fail("open");
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ::close(fd);
             ::unlink(tmp.c_str());
             fail("write");

@@ -9,14 +9,19 @@ namespace engine {
 Behaviour::~Behaviour() = default;
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     World::current().OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && sceneObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && sceneObject().activeInHierarchy();
+}
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return StartRoutine(std::string(), std::move(routine));
+}
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     World& w = World::current();
@@ -24,9 +29,15 @@ RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     return w.routines().Start(*this, std::move(name), std::move(routine));
 }
 
-void Behaviour::StopRoutine(const std::string& name) { World::current().routines().StopByName(*this, name); }
-void Behaviour::StopRoutine(const RoutineHandle& handle) { engine::StopRoutine(handle); }
-void Behaviour::StopAllRoutines() { World::current().routines().StopAll(*this); }
+void Behaviour::StopRoutine(const std::string& name) {
+    World::current().routines().StopByName(*this, name);
+}
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    engine::StopRoutine(handle);
+}
+void Behaviour::StopAllRoutines() {
+    World::current().routines().StopAll(*this);
+}
 
 void Behaviour::Invoke(std::string name, float seconds, std::function<void()> fn) {
     World::current().AddTimer(*this, std::move(name), seconds, -1.0f, std::move(fn));
@@ -34,8 +45,14 @@ void Behaviour::Invoke(std::string name, float seconds, std::function<void()> fn
 void Behaviour::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
     World::current().AddTimer(*this, std::move(name), delay, rate, std::move(fn));
 }
-void Behaviour::CancelInvoke(const std::string& name) { World::current().CancelTimers(*this, &name); }
-void Behaviour::CancelInvoke() { World::current().CancelTimers(*this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& name) const { return World::current().HasTimer(*this, &name); }
+void Behaviour::CancelInvoke(const std::string& name) {
+    World::current().CancelTimers(*this, &name);
+}
+void Behaviour::CancelInvoke() {
+    World::current().CancelTimers(*this, nullptr);
+}
+bool Behaviour::IsInvoking(const std::string& name) const {
+    return World::current().HasTimer(*this, &name);
+}
 
 }  // namespace engine

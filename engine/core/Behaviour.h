@@ -67,7 +67,7 @@ private:
     bool on_ = false;       // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyHookRan_ = false;
-    size_t slot_ = 0;       // index in the World's behaviour list
+    size_t slot_ = 0;  // index in the World's behaviour list
 };
 
 }  // namespace engine

@@ -12,13 +12,15 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
     std::int64_t yy = y - 1;
     std::int64_t days = yy * 365 + yy / 4 - yy / 100 + yy / 400 + cum[m - 1] + d - 1;
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (leap && m > 2) ++days;
+    if (leap && m > 2)
+        ++days;
     return days;
 }
 
 void CivilFromTicks(std::int64_t ticks, int& y, int& m, int& d) {
     // Shift to days since 0000-03-01 and use the era algorithm.
-    std::int64_t z = ticks / (86400 * DateTime::kTicksPerSecond) + 306;  // 0001-01-01 is 306 days after 0000-03-01
+    std::int64_t z =
+        ticks / (86400 * DateTime::kTicksPerSecond) + 306;  // 0001-01-01 is 306 days after 0000-03-01
     std::int64_t era = z / 146097;
     std::int64_t doe = z - era * 146097;
     std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -31,7 +33,8 @@ void CivilFromTicks(std::int64_t ticks, int& y, int& m, int& d) {
 
 void Pad(std::string& out, int v, int width) {
     std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) < width) out.append(static_cast<size_t>(width) - s.size(), '0');
+    if (static_cast<int>(s.size()) < width)
+        out.append(static_cast<size_t>(width) - s.size(), '0');
     out += s;
 }
 }  // namespace
@@ -65,21 +68,39 @@ int DateTime::Day() const {
 std::string DateTime::ToString(const std::string& f) const {
     std::string out;
     for (size_t i = 0; i < f.size();) {
-        auto at = [&](const char* tok) { return f.compare(i, std::char_traits<char>::length(tok), tok) == 0; };
-        if (at("yyyy")) { Pad(out, Year(), 4); i += 4; }
-        else if (at("MM")) { Pad(out, Month(), 2); i += 2; }
-        else if (at("dd")) { Pad(out, Day(), 2); i += 2; }
-        else if (at("HH")) { Pad(out, Hour(), 2); i += 2; }
-        else if (at("mm")) { Pad(out, Minute(), 2); i += 2; }
-        else if (at("ss")) { Pad(out, Second(), 2); i += 2; }
-        else if (at("fff")) { Pad(out, Millisecond(), 3); i += 3; }
-        else out += f[i++];
+        auto at = [&](const char* tok) {
+            return f.compare(i, std::char_traits<char>::length(tok), tok) == 0;
+        };
+        if (at("yyyy")) {
+            Pad(out, Year(), 4);
+            i += 4;
+        } else if (at("MM")) {
+            Pad(out, Month(), 2);
+            i += 2;
+        } else if (at("dd")) {
+            Pad(out, Day(), 2);
+            i += 2;
+        } else if (at("HH")) {
+            Pad(out, Hour(), 2);
+            i += 2;
+        } else if (at("mm")) {
+            Pad(out, Minute(), 2);
+            i += 2;
+        } else if (at("ss")) {
+            Pad(out, Second(), 2);
+            i += 2;
+        } else if (at("fff")) {
+            Pad(out, Millisecond(), 3);
+            i += 3;
+        } else
+            out += f[i++];
     }
     return out;
 }
 
 DateTime Clock::UtcNow() const {
-    if (frozen_) return frozenUtc_;
+    if (frozen_)
+        return frozenUtc_;
     auto now = std::chrono::system_clock::now().time_since_epoch();
     auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
     return {DateTime::kUnixEpochTicks + ticks};
@@ -87,7 +108,8 @@ DateTime Clock::UtcNow() const {
 
 DateTime Clock::Now() const {
     DateTime utc = UtcNow();
-    if (frozen_) return utc.AddSeconds(offsetMinutes_ * 60.0);
+    if (frozen_)
+        return utc.AddSeconds(offsetMinutes_ * 60.0);
     std::time_t t = static_cast<std::time_t>(utc.UnixSeconds());
     std::tm local{};
     localtime_r(&t, &local);

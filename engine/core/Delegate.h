@@ -21,7 +21,8 @@ struct DelegateKey {
     std::uint64_t unique = 0;  // for callables without identity
 
     bool operator==(const DelegateKey& o) const {
-        if (unique || o.unique) return unique == o.unique;
+        if (unique || o.unique)
+            return unique == o.unique;
         return object == o.object && type && o.type && *type == *o.type &&
                std::memcmp(bytes, o.bytes, sizeof bytes) == 0;
     }
@@ -51,9 +52,9 @@ public:
     Delegate(R (*fn)(A...)) : fn_(fn), key_(detail::KeyOf(nullptr, fn)) {}
     // Any other callable without an owner (identity: this delegate and its copies).
     template <class F>
-        requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-                 !std::is_convertible_v<F, R (*)(A...)>)
-    Delegate(F f) : fn_(std::move(f)) {
+    requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+             !std::is_convertible_v<F, R (*)(A...)>) Delegate(F f)
+        : fn_(std::move(f)) {
         key_.unique = detail::NextDelegateId();
     }
 
@@ -68,13 +69,17 @@ public:
     // Calls it; a dead owner or an empty delegate gives a default R.
     R operator()(A... args) const {
         if (!callable()) {
-            if constexpr (std::is_void_v<R>) return;
-            else return R{};
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
         }
         return fn_(std::forward<A>(args)...);
     }
 
-    bool operator==(const Delegate& o) const { return key_ == o.key_ && static_cast<bool>(fn_) == static_cast<bool>(o.fn_); }
+    bool operator==(const Delegate& o) const {
+        return key_ == o.key_ && static_cast<bool>(fn_) == static_cast<bool>(o.fn_);
+    }
     bool operator==(std::nullptr_t) const { return !fn_; }
 
 private:
@@ -88,14 +93,16 @@ private:
 template <class C, class R, class... A>
 Delegate<R(A...)> Bind(C* object, R (C::*method)(A...)) {
     static_assert(std::is_base_of_v<Object, C>, "Bind needs an engine::Object");
-    return Delegate<R(A...)>([object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); },
-                             static_cast<Object*>(object)->life(), detail::KeyOf(static_cast<const void*>(object), method));
+    return Delegate<R(A...)>(
+        [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); },
+        static_cast<Object*>(object)->life(), detail::KeyOf(static_cast<const void*>(object), method));
 }
 template <class C, class R, class... A>
 Delegate<R(A...)> Bind(C* object, R (C::*method)(A...) const) {
     static_assert(std::is_base_of_v<Object, C>, "Bind needs an engine::Object");
-    return Delegate<R(A...)>([object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); },
-                             static_cast<Object*>(object)->life(), detail::KeyOf(static_cast<const void*>(object), method));
+    return Delegate<R(A...)>(
+        [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); },
+        static_cast<Object*>(object)->life(), detail::KeyOf(static_cast<const void*>(object), method));
 }
 // engine::Bind<Sig>(this, callable): any callable owned by `object` (skipped once it dies). The callable
 // must not capture `object` itself by reference beyond what the owner check protects.

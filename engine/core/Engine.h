@@ -25,17 +25,35 @@
 
 namespace engine {
 
-inline World& world() { return World::current(); }
-inline Time& time() { return World::current().time(); }
-inline SceneManager& scenes() { return World::current().scenes(); }
-inline Prefs& prefs() { return World::current().prefs(); }
-inline Application& application() { return World::current().application(); }
-inline Screen& screen() { return World::current().screen(); }
-inline Random& random() { return World::current().random(); }
-inline Clock& clock() { return World::current().clock(); }
+inline World& world() {
+    return World::current();
+}
+inline Time& time() {
+    return World::current().time();
+}
+inline SceneManager& scenes() {
+    return World::current().scenes();
+}
+inline Prefs& prefs() {
+    return World::current().prefs();
+}
+inline Application& application() {
+    return World::current().application();
+}
+inline Screen& screen() {
+    return World::current().screen();
+}
+inline Random& random() {
+    return World::current().random();
+}
+inline Clock& clock() {
+    return World::current().clock();
+}
 
 // The thread-safe queue into the main thread; keep the shared_ptr to post from other threads.
-inline std::shared_ptr<MainThreadQueue> mainThreadQueue() { return World::current().mainThreadQueue(); }
+inline std::shared_ptr<MainThreadQueue> mainThreadQueue() {
+    return World::current().mainThreadQueue();
+}
 inline bool IsMainThread() {
     World* w = World::currentOrNull();
     return w && w->IsMainThread();
@@ -43,18 +61,26 @@ inline bool IsMainThread() {
 
 // Destroyed at the end of the frame (hooks first, then freed); null is ignored.
 inline void Destroy(Object* object) {
-    if (object) World::current().Destroy(*object);
+    if (object)
+        World::current().Destroy(*object);
 }
-inline void Destroy(Object& object) { World::current().Destroy(object); }
+inline void Destroy(Object& object) {
+    World::current().Destroy(object);
+}
 inline void Destroy(Object* object, float delaySeconds) {
-    if (object) World::current().Destroy(*object, delaySeconds);
+    if (object)
+        World::current().Destroy(*object, delaySeconds);
 }
 template <class T>
 void Destroy(const Ref<T>& ref) {
     Destroy(static_cast<Object*>(ref.get()));
 }
-inline void DontDestroyOnLoad(SceneObject& object) { World::current().scenes().DontDestroyOnLoad(object); }
-inline void DontDestroyOnLoad(Component& c) { DontDestroyOnLoad(c.sceneObject()); }
+inline void DontDestroyOnLoad(SceneObject& object) {
+    World::current().scenes().DontDestroyOnLoad(object);
+}
+inline void DontDestroyOnLoad(Component& c) {
+    DontDestroyOnLoad(c.sceneObject());
+}
 
 // A new, empty, active object in the active scene (hooks of components added later run at once).
 inline SceneObject& CreateObject(std::string name) {
@@ -75,7 +101,8 @@ T* FindObjectOfType(bool includeInactive = false) {
     for (Scene* s : World::current().scenes().allScenes()) {
         std::vector<T*> out;
         s->CollectComponents<T>(out, includeInactive);
-        if (!out.empty()) return out.front();
+        if (!out.empty())
+            return out.front();
     }
     return nullptr;
 }

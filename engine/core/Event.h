@@ -15,7 +15,8 @@ public:
     using Handler = Delegate<void(A...)>;
 
     void Add(Handler h) {
-        if (h != nullptr) handlers_.push_back(std::move(h));
+        if (h != nullptr)
+            handlers_.push_back(std::move(h));
     }
     // Removes the last handler equal to h (as a multicast delegate does).
     void Remove(const Handler& h) {
@@ -37,12 +38,15 @@ public:
     void Clear() { handlers_.clear(); }
     bool empty() const { return handlers_.empty(); }
     size_t size() const { return handlers_.size(); }
-    bool Contains(const Handler& h) const { return std::find(handlers_.begin(), handlers_.end(), h) != handlers_.end(); }
+    bool Contains(const Handler& h) const {
+        return std::find(handlers_.begin(), handlers_.end(), h) != handlers_.end();
+    }
 
     void Raise(A... args) const {
         std::vector<Handler> snapshot = handlers_;
         for (const Handler& h : snapshot) {
-            if (h.callable()) h(args...);
+            if (h.callable())
+                h(args...);
         }
     }
     void operator()(A... args) const { Raise(args...); }

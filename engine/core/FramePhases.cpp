@@ -24,20 +24,24 @@ std::uint64_t FramePhases::Add(Phase phase, int order, std::string name, Callbac
 
 void FramePhases::Remove(std::uint64_t id) {
     for (Entry& e : entries_) {
-        if (e.id == id) e.removed = true;
+        if (e.id == id)
+            e.removed = true;
     }
-    if (!running_) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    if (!running_)
+        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
 bool FramePhases::Has(Phase phase) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.phase == phase && !e.removed; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.phase == phase && !e.removed; });
 }
 
 void FramePhases::Run(Phase phase) {
     ++running_;
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (entries_[i].phase != phase || entries_[i].removed) continue;
+        if (entries_[i].phase != phase || entries_[i].removed)
+            continue;
         Callback cb = entries_[i].callback;  // the entry may move while it runs
         try {
             cb();

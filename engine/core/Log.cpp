@@ -23,10 +23,14 @@ LogState& State() {
 
 const char* LevelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        case LogLevel::Exception: return "";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Exception:
+            return "";
     }
     return "";
 }
@@ -43,9 +47,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, sink] : s.sinks) sink(entry);
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Exception(std::string_view message) {
     std::string text(kExceptionPrefix);
@@ -69,7 +79,8 @@ void Log::CurrentException(std::string_view context) {
         Exception(e, context);
     } catch (...) {
         std::string text = "unknown exception";
-        if (!context.empty()) text += " | " + std::string(context);
+        if (!context.empty())
+            text += " | " + std::string(context);
         Exception(std::string_view(text));
     }
 }

@@ -6,7 +6,8 @@ namespace engine {
 
 bool MainThreadQueue::Post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
-    if (closed_ || !fn) return false;
+    if (closed_ || !fn)
+        return false;
     queue_.push_back(std::move(fn));
     return true;
 }

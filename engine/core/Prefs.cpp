@@ -16,25 +16,33 @@
 
 namespace engine {
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void Prefs::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    if (!std::filesystem::exists(file_, ec))
+        return;
     std::ifstream in(file_, std::ios::binary);
     std::stringstream buf;
     buf << in.rdbuf();
     try {
         auto doc = nlohmann::json::parse(buf.str());
-        if (!doc.is_object()) throw std::runtime_error("not an object");
+        if (!doc.is_object())
+            throw std::runtime_error("not an object");
         std::map<std::string, Value> values;
         for (auto& [key, entry] : doc.items()) {
             const std::string& type = entry.at("type").get_ref<const std::string&>();
             const auto& v = entry.at("value");
-            if (type == "int") values[key] = v.get<int>();
-            else if (type == "float") values[key] = v.get<float>();
-            else if (type == "string") values[key] = v.get<std::string>();
-            else throw std::runtime_error("unknown type '" + type + "' of key '" + key + "'");
+            if (type == "int")
+                values[key] = v.get<int>();
+            else if (type == "float")
+                values[key] = v.get<float>();
+            else if (type == "string")
+                values[key] = v.get<std::string>();
+            else
+                throw std::runtime_error("unknown type '" + type + "' of key '" + key + "'");
         }
         values_ = std::move(values);
     } catch (const std::exception& e) {
@@ -46,8 +54,8 @@ void Prefs::Load() {
             aside += ".damaged." + std::to_string(i);
         }
         std::filesystem::rename(file_, aside, ec);
-        Log::Error("Prefs: the preference file " + file_.string() + " is damaged (" + e.what() + "); moved to " +
-                   aside.string() + ", starting empty");
+        Log::Error("Prefs: the preference file " + file_.string() + " is damaged (" + e.what() +
+                   "); moved to " + aside.string() + ", starting empty");
         values_.clear();
     }
 }
@@ -62,21 +70,32 @@ float Prefs::GetFloat(const std::string& key, float d) const {
 }
 std::string Prefs::GetString(const std::string& key, const std::string& d) const {
     auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                   : d;
+    return it != values_.end() && std::holds_alternative<std::string>(it->second)
+               ? std::get<std::string>(it->second)
+               : d;
 }
 
 void Prefs::Set(const std::string& key, Value v) {
-    if (World* w = World::currentOrNull()) w->CheckMainThread("Prefs");
+    if (World* w = World::currentOrNull())
+        w->CheckMainThread("Prefs");
     values_[key] = std::move(v);
     changed_ = true;
 }
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-bool Prefs::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+void Prefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+bool Prefs::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 void Prefs::DeleteKey(const std::string& key) {
-    if (values_.erase(key)) changed_ = true;
+    if (values_.erase(key))
+        changed_ = true;
 }
 void Prefs::DeleteAll() {
     values_.clear();
@@ -86,16 +105,20 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {
-        if (std::holds_alternative<int>(v)) doc[key] = {{"type", "int"}, {"value", std::get<int>(v)}};
-        else if (std::holds_alternative<float>(v)) doc[key] = {{"type", "float"}, {"value", std::get<float>(v)}};
-        else doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+        if (std::holds_alternative<int>(v))
+            doc[key] = {{"type", "int"}, {"value", std::get<int>(v)}};
+        else if (std::holds_alternative<float>(v))
+            doc[key] = {{"type", "float"}, {"value", std::get<float>(v)}};
+        else
+            doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     WriteFileAtomically(file_, doc.dump(1));
     changed_ = false;
 }
 
 void Prefs::SaveIfChanged() {
-    if (changed_) Save();
+    if (changed_)
+        Save();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ std::string TypeName(const std::type_info& type) {
 }
 
 NullRefError::NullRefError(const std::string& type)
-    : std::runtime_error("null reference: Ref<" + type + "> used after its object was destroyed or never set") {}
+    : std::runtime_error("null reference: Ref<" + type +
+                         "> used after its object was destroyed or never set") {}
 
 }  // namespace engine

@@ -31,14 +31,15 @@ public:
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : life_(other.lifeBlock()), ptr_(other.rawPointer()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : life_(other.lifeBlock()), ptr_(other.rawPointer()) {}
 
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* p = get();
-        if (!p) throw NullRefError(TypeName(typeid(T)));
+        if (!p)
+            throw NullRefError(TypeName(typeid(T)));
         return *p;
     }
     explicit operator bool() const { return get() != nullptr; }

@@ -37,12 +37,14 @@ public:
     // Made on first load.
     template <class T>
     void Register(const std::string& path, std::function<std::shared_ptr<T>()> factory) {
-        entries_[path] = Entry{std::type_index(typeid(T)), nullptr, [factory] { return std::shared_ptr<void>(factory()); }};
+        entries_[path] = Entry{std::type_index(typeid(T)), nullptr,
+                               [factory] { return std::shared_ptr<void>(factory()); }};
     }
     template <class T>
     std::shared_ptr<T> Get(const std::string& path) {
         auto it = entries_.find(path);
-        if (it == entries_.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+        if (it == entries_.end() || it->second.type != std::type_index(typeid(T)))
+            return nullptr;
         Entry& e = it->second;
         if (!e.instance && e.factory) {
             e.instance = e.factory();
@@ -54,9 +56,11 @@ public:
     std::vector<std::shared_ptr<T>> GetAll(const std::string& folder) {
         std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
         std::vector<std::shared_ptr<T>> out;
-        for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+        for (auto it = entries_.lower_bound(prefix);
+             it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
             if (it->second.type == std::type_index(typeid(T)))
-                if (auto p = Get<T>(it->first)) out.push_back(p);
+                if (auto p = Get<T>(it->first))
+                    out.push_back(p);
         return out;
     }
     bool Has(const std::string& path) const { return entries_.count(path) > 0; }
@@ -85,7 +89,8 @@ private:
     template <class T>
     static void Name(T* asset, const std::string& path) {
         if constexpr (std::is_base_of_v<Asset, T>) {
-            if (asset && asset->name.empty()) asset->name = path.substr(path.find_last_of('/') + 1);
+            if (asset && asset->name.empty())
+                asset->name = path.substr(path.find_last_of('/') + 1);
         }
     }
     std::map<std::string, Entry> entries_;

@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 RoutineTask& TaskOf(Routine::Handle h) {
     RoutineTask* t = h.promise().task;
-    if (!t) throw std::logic_error("a routine awaited outside the scheduler (start it with StartRoutine)");
+    if (!t)
+        throw std::logic_error("a routine awaited outside the scheduler (start it with StartRoutine)");
     return *t;
 }
 
@@ -36,7 +37,8 @@ bool Routine::ChildAwaiter::await_suspend(Handle awaiting) {
 
 void Routine::ChildAwaiter::await_resume() {
     if (parent) {
-        if (auto e = std::exchange(parent.promise().childError, {})) std::rethrow_exception(e);
+        if (auto e = std::exchange(parent.promise().childError, {}))
+            std::rethrow_exception(e);
     }
 }
 
@@ -85,20 +87,24 @@ bool While::await_suspend(Routine::Handle h) {
 }
 
 void StopRoutine(const RoutineHandle& handle) {
-    if (!handle.status() || !handle.status()->task) return;
+    if (!handle.status() || !handle.status()->task)
+        return;
     World::current().routines().Stop(*handle.status()->task);
 }
 
 // --- Scheduler -----------------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { DestroyAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    DestroyAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine routine) {
-    if (!routine) return {};
+    if (!routine)
+        return {};
     SceneObject& obj = host.sceneObject();
     if (!obj.activeInHierarchy() || host.pendingDestroy() || !host.alive()) {
-        Log::Error("StartRoutine" + (name.empty() ? std::string() : " '" + name + "'") + " refused: object '" +
-                   obj.name() + "' is not active");
+        Log::Error("StartRoutine" + (name.empty() ? std::string() : " '" + name + "'") +
+                   " refused: object '" + obj.name() + "' is not active");
         return {};
     }
     auto task = std::make_shared<RoutineTask>();
@@ -116,23 +122,28 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine
 }
 
 void RoutineScheduler::Stop(RoutineTask& task) {
-    if (task.ended()) return;
+    if (task.ended())
+        return;
     task.status->stopped = true;
 }
 
 void RoutineScheduler::StopByName(const Behaviour& host, const std::string& name) {
-    if (name.empty()) return;  // unnamed routines stop by handle or with StopAll
+    if (name.empty())
+        return;  // unnamed routines stop by handle or with StopAll
     for (auto& t : tasks_)
-        if (t->hostKey == &host && t->name == name && t->host) Stop(*t);
+        if (t->hostKey == &host && t->name == name && t->host)
+            Stop(*t);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& host) {
     for (auto& t : tasks_)
-        if (t->hostKey == &host) Stop(*t);
+        if (t->hostKey == &host)
+            Stop(*t);
 }
 
 void RoutineScheduler::Run(RoutineTask& task) {
-    if (task.running) return;
+    if (task.running)
+        return;
     task.running = true;
     ++depth_;
     while (!task.ended()) {
@@ -144,7 +155,8 @@ void RoutineScheduler::Run(RoutineTask& task) {
         Routine::Handle top = task.stack.back();
         task.wait = RoutineWait::None;
         top.resume();
-        if (task.ended()) break;  // stopped during the step: it ran on to its suspension
+        if (task.ended())
+            break;  // stopped during the step: it ran on to its suspension
         if (top.done()) {
             std::exception_ptr error = top.promise().error;
             top.destroy();
@@ -164,7 +176,8 @@ void RoutineScheduler::Run(RoutineTask& task) {
             task.stack.back().promise().childError = error;
             continue;  // the parent resumes right after its child's last step
         }
-        if (task.wait == RoutineWait::Child) continue;  // run the new child's first step
+        if (task.wait == RoutineWait::Child)
+            continue;  // run the new child's first step
         break;
     }
     --depth_;
@@ -173,21 +186,30 @@ void RoutineScheduler::Run(RoutineTask& task) {
 
 bool RoutineScheduler::SelfDead(const RoutineTask& task) {
     for (auto h : task.stack)
-        if (h.promise().hasSelf && !h.promise().self) return true;
+        if (h.promise().hasSelf && !h.promise().self)
+            return true;
     return false;
 }
 
 bool RoutineScheduler::Due(RoutineTask& t) {
     const Time& time = world_.time();
-    if (t.wait != RoutineWait::EndOfFrame && time.frame <= t.waitFrame) return false;
+    if (t.wait != RoutineWait::EndOfFrame && time.frame <= t.waitFrame)
+        return false;
     switch (t.wait) {
-        case RoutineWait::NextFrame: return true;
-        case RoutineWait::Seconds: return time.timeExact >= t.waitUntil;
-        case RoutineWait::RealSeconds: return time.unscaledTimeExact >= t.waitUntil;
-        case RoutineWait::Until: return t.pred && t.pred();
-        case RoutineWait::While: return t.pred && !t.pred();
-        case RoutineWait::Handle: return !t.awaited || t.awaited->finished;
-        default: return false;
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::Seconds:
+            return time.timeExact >= t.waitUntil;
+        case RoutineWait::RealSeconds:
+            return time.unscaledTimeExact >= t.waitUntil;
+        case RoutineWait::Until:
+            return t.pred && t.pred();
+        case RoutineWait::While:
+            return t.pred && !t.pred();
+        case RoutineWait::Handle:
+            return !t.awaited || t.awaited->finished;
+        default:
+            return false;
     }
 }
 
@@ -195,14 +217,16 @@ void RoutineScheduler::ResumeFrameWaiters() {
     ++walking_;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         std::shared_ptr<RoutineTask> t = tasks_[i];
-        if (t->ended() || t->running || t->wait == RoutineWait::EndOfFrame) continue;
+        if (t->ended() || t->running || t->wait == RoutineWait::EndOfFrame)
+            continue;
         Behaviour* host = t->host.get();
         // A wait condition may read the routine's own object: never evaluate it once that died.
         if (!host || !host->sceneObject().activeInHierarchy() || SelfDead(*t)) {
             Stop(*t);
             continue;
         }
-        if (host->pendingDestroy()) continue;
+        if (host->pendingDestroy())
+            continue;
         bool due = false;
         try {
             due = Due(*t);
@@ -211,7 +235,8 @@ void RoutineScheduler::ResumeFrameWaiters() {
             Stop(*t);
             continue;
         }
-        if (due) Run(*t);
+        if (due)
+            Run(*t);
     }
     --walking_;
     Sweep();
@@ -223,13 +248,15 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() {
     int frame = world_.time().frame;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         std::shared_ptr<RoutineTask> t = tasks_[i];
-        if (t->ended() || t->running || t->wait != RoutineWait::EndOfFrame || t->waitFrame > frame) continue;
+        if (t->ended() || t->running || t->wait != RoutineWait::EndOfFrame || t->waitFrame > frame)
+            continue;
         Behaviour* host = t->host.get();
         if (!host || !host->sceneObject().activeInHierarchy()) {
             Stop(*t);
             continue;
         }
-        if (host->pendingDestroy()) continue;
+        if (host->pendingDestroy())
+            continue;
         Run(*t);
     }
     inEndPass_ = false;
@@ -247,11 +274,14 @@ void RoutineScheduler::Free(RoutineTask& task) {
 }
 
 void RoutineScheduler::Sweep() {
-    if (depth_ > 0 || walking_ > 0) return;
+    if (depth_ > 0 || walking_ > 0)
+        return;
     bool any = false;
     for (auto& t : tasks_)
-        if (t->ended() && !t->running) any = true;
-    if (!any) return;
+        if (t->ended() && !t->running)
+            any = true;
+    if (!any)
+        return;
     std::vector<std::shared_ptr<RoutineTask>> ended;
     std::erase_if(tasks_, [&](std::shared_ptr<RoutineTask>& t) {
         if (t->ended() && !t->running) {

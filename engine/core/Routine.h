@@ -1,15 +1,15 @@
 #pragma once
 // Time-stepped routines as C++20 coroutines.
 //
-//   engine::Routine IEMove() { while (step < 1) { step += engine::time().delta; co_await engine::NextFrame{}; } }
-//   StartRoutine("IEMove", IEMove());   // the first step runs inside this call
+//   engine::Routine IEMove() { while (step < 1) { step += engine::time().delta; co_await engine::NextFrame{};
+//   } } StartRoutine("IEMove", IEMove());   // the first step runs inside this call
 //
 // Awaitables: NextFrame, Seconds (scaled), RealSeconds, EndOfFrame, Until, While, another Routine (run as a
-// child: its first step at once, the parent resumes right after its last step) and a RoutineHandle (wait for a
-// routine that runs elsewhere; a stopped one never resumes its waiters). Frames are owned by the World's
-// scheduler; a routine ends with its host's deactivation or destruction and with the death of the object whose
-// member function it is. Coroutines take parameters by value and never capture; keep Until/While awaitables
-// as named locals (g++ 12) rather than temporaries built from capturing lambdas inside co_await.
+// child: its first step at once, the parent resumes right after its last step) and a RoutineHandle (wait for
+// a routine that runs elsewhere; a stopped one never resumes its waiters). Frames are owned by the World's
+// scheduler; a routine ends with its host's deactivation or destruction and with the death of the object
+// whose member function it is. Coroutines take parameters by value and never capture; keep Until/While
+// awaitables as named locals (g++ 12) rather than temporaries built from capturing lambdas inside co_await.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -43,7 +43,9 @@ public:
             }
         }
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -56,13 +58,15 @@ public:
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (h_) h_.destroy();
+            if (h_)
+                h_.destroy();
             h_ = std::exchange(o.h_, {});
         }
         return *this;
     }
     ~Routine() {
-        if (h_) h_.destroy();
+        if (h_)
+            h_.destroy();
     }
 
     explicit operator bool() const { return static_cast<bool>(h_); }
@@ -76,7 +80,8 @@ public:
         bool await_suspend(Handle awaiting);
         void await_resume();
         ~ChildAwaiter() {
-            if (child) child.destroy();  // never handed to the scheduler
+            if (child)
+                child.destroy();  // never handed to the scheduler
         }
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{release(), {}}; }

@@ -47,6 +47,7 @@ public:
     void Sweep();
     void DestroyAll();
     size_t count() const { return tasks_.size(); }
+    bool running() const { return depth_ > 0; }
 
     // Used by the awaitables of the running routine.
     World& world() { return world_; }

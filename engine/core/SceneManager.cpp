@@ -20,7 +20,9 @@ int SceneManager::AddToBuildList(std::string name, SceneBuilder builder) {
     return static_cast<int>(buildList_.size()) - 1;
 }
 
-void SceneManager::ClearBuildList() { buildList_.clear(); }
+void SceneManager::ClearBuildList() {
+    buildList_.clear();
+}
 
 std::string SceneManager::NameAt(int i) const {
     return i >= 0 && i < buildCount() ? buildList_[static_cast<size_t>(i)].first : std::string();
@@ -28,13 +30,15 @@ std::string SceneManager::NameAt(int i) const {
 
 int SceneManager::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
-        if (buildList_[i].first == name) return static_cast<int>(i);
+        if (buildList_[i].first == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 int SceneManager::Resolve(const std::string& name) const {
     int i = IndexOf(name);
-    if (i < 0) Log::Error("Scene '" + name + "' is not in the build list; nothing loaded");
+    if (i < 0)
+        Log::Error("Scene '" + name + "' is not in the build list; nothing loaded");
     return i;
 }
 
@@ -46,7 +50,8 @@ void SceneManager::Request(Pending p) {
 
 void SceneManager::LoadScene(int buildIndex, LoadMode mode) {
     if (buildIndex < 0 || buildIndex >= buildCount()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list; nothing loaded");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " is not in the build list; nothing loaded");
         return;
     }
     Request(Pending{buildIndex, mode, false, {}, nullptr});
@@ -54,12 +59,14 @@ void SceneManager::LoadScene(int buildIndex, LoadMode mode) {
 
 void SceneManager::LoadScene(const std::string& name, LoadMode mode) {
     int i = Resolve(name);
-    if (i >= 0) Request(Pending{i, mode, false, {}, nullptr});
+    if (i >= 0)
+        Request(Pending{i, mode, false, {}, nullptr});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadMode mode) {
     if (buildIndex < 0 || buildIndex >= buildCount()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list; nothing loaded");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " is not in the build list; nothing loaded");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -87,7 +94,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 
 Scene& SceneManager::GetActiveScene() {
     if (!active_) {
-        if (loaded_.empty()) loaded_.push_back(std::make_unique<Scene>("Untitled", -1));
+        if (loaded_.empty())
+            loaded_.push_back(std::make_unique<Scene>("Untitled", -1));
         active_ = loaded_.front().get();
     }
     return *active_;
@@ -110,13 +118,15 @@ bool SceneManager::SetActiveScene(const std::string& name) {
 
 bool SceneManager::SetActiveScene(int buildIndex) {
     for (auto& s : loaded_)
-        if (s->buildIndex() == buildIndex) return SetActiveScene(*s);
+        if (s->buildIndex() == buildIndex)
+            return SetActiveScene(*s);
     return false;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (auto& s : loaded_)
-        if (s->name() == name) return s.get();
+        if (s->name() == name)
+            return s.get();
     return nullptr;
 }
 
@@ -129,15 +139,18 @@ std::vector<Scene*> SceneManager::allScenes() const {
 
 void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     SceneObject& root = object.transform().root().sceneObject();
-    if (&root.scene() == persistent_.get()) return;
+    if (&root.scene() == persistent_.get())
+        return;
     std::unique_ptr<SceneObject> owned = root.scene_->DetachRoot(root);
-    if (!owned) return;
+    if (!owned)
+        return;
     root.SetScene(*persistent_);
     persistent_->AdoptRoot(std::move(owned));
 }
 
 bool SceneManager::ApplyPending() {
-    if (applying_ || pending_.empty()) return false;
+    if (applying_ || pending_.empty())
+        return false;
     applying_ = true;
     bool applied = false;
     std::vector<Pending> list;
@@ -145,7 +158,8 @@ bool SceneManager::ApplyPending() {
     std::vector<Pending> held;
     for (Pending& p : list) {
         if (p.op && !p.unload) {
-            if (p.op->progress < 0.9f) p.op->progress = 0.9f;
+            if (p.op->progress < 0.9f)
+                p.op->progress = 0.9f;
             if (!p.op->allowSceneActivation) {
                 held.push_back(std::move(p));
                 continue;
@@ -153,7 +167,8 @@ bool SceneManager::ApplyPending() {
         }
         applied = true;
         if (p.unload) {
-            if (Scene* s = GetSceneByName(p.unloadName)) TearDown(*s);
+            if (Scene* s = GetSceneByName(p.unloadName))
+                TearDown(*s);
         } else {
             if (p.mode == LoadMode::Single) {
                 std::vector<Scene*> old;
@@ -165,11 +180,13 @@ bool SceneManager::ApplyPending() {
         if (p.op) {
             p.op->progress = 1.0f;
             p.op->isDone = true;
-            if (p.op->completed) World::Guard("a scene operation's completion", nullptr, [&] { p.op->completed(*p.op); });
+            if (p.op->completed)
+                World::Guard("a scene operation's completion", nullptr, [&] { p.op->completed(*p.op); });
         }
     }
     // Requests made meanwhile go after the held ones.
-    held.insert(held.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    held.insert(held.end(), std::make_move_iterator(pending_.begin()),
+                std::make_move_iterator(pending_.end()));
     pending_ = std::move(held);
     applying_ = false;
     return applied;
@@ -187,18 +204,23 @@ void SceneManager::TearDown(Scene& scene) {
         world_.ApplyDestroys();
     }
     scene.loaded_ = false;
-    if (&scene == persistent_.get()) return;
-    if (active_ == &scene) active_ = nullptr;
+    if (&scene == persistent_.get())
+        return;
+    if (active_ == &scene)
+        active_ = nullptr;
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &scene; });
-    if (it != loaded_.end()) loaded_.erase(it);
-    if (!active_ && !loaded_.empty()) active_ = loaded_.front().get();
+    if (it != loaded_.end())
+        loaded_.erase(it);
+    if (!active_ && !loaded_.empty())
+        active_ = loaded_.front().get();
 }
 
 void SceneManager::Build(int buildIndex, LoadMode mode) {
     auto& [name, builder] = buildList_.at(static_cast<size_t>(buildIndex));
     loaded_.push_back(std::make_unique<Scene>(name, buildIndex));
     Scene& scene = *loaded_.back();
-    if (mode == LoadMode::Single || !active_) active_ = &scene;
+    if (mode == LoadMode::Single || !active_)
+        active_ = &scene;
     {
         World::BuildScope scope(world_);
         try {

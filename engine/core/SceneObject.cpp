@@ -12,20 +12,52 @@
 namespace engine {
 
 namespace {
-constexpr std::array<const char*, 32> kLayerNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "", "", "", "", "", "", "", "", "",
-    "",        "",              "",               "", "",      "",   "", "", "", "", "", "", "", "", ""};
+constexpr std::array<const char*, 32> kLayerNames = {"Default",
+                                                     "TransparentFX",
+                                                     "Ignore Raycast",
+                                                     "",
+                                                     "Water",
+                                                     "UI",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     ""};
 }
 
 int Layers::NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     for (size_t i = 0; i < kLayerNames.size(); ++i)
-        if (name == kLayerNames[i]) return static_cast<int>(i);
+        if (name == kLayerNames[i])
+            return static_cast<int>(i);
     return -1;
 }
 
 std::string Layers::LayerToName(int layer) {
-    if (layer < 0 || layer >= static_cast<int>(kLayerNames.size())) return {};
+    if (layer < 0 || layer >= static_cast<int>(kLayerNames.size()))
+        return {};
     return kLayerNames[static_cast<size_t>(layer)];
 }
 
@@ -76,16 +108,19 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 void SceneObject::SetActive(bool active) {
     World& w = World::current();
     w.CheckMainThread("SetActive");
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     bool before = activeInHierarchy_;
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
-    if (before != activeInHierarchy_) w.OnActivationChanged(*this);
+    if (before != activeInHierarchy_)
+        w.OnActivationChanged(*this);
 }
 
 void SceneObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
     for (auto& child : children_) child->RefreshActive(now);
 }
@@ -97,7 +132,8 @@ void SceneObject::SetScene(Scene& scene) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == &child; });
-    if (it == children_.end()) return nullptr;
+    if (it == children_.end())
+        return nullptr;
     auto out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
@@ -106,7 +142,8 @@ std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
 
 std::unique_ptr<Component> SceneObject::RemoveComponent(Component& c) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
-    if (it == components_.end()) return nullptr;
+    if (it == components_.end())
+        return nullptr;
     auto out = std::move(*it);
     components_.erase(it);
     return out;
@@ -117,17 +154,21 @@ void SplitPath(std::string_view path, std::vector<std::string_view>& parts) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            slash = path.size();
+        if (slash > start)
+            parts.push_back(path.substr(start, slash - start));
         start = slash + 1;
     }
 }
 
 template <class Visit>
 bool Walk(SceneObject& o, const Visit& visit) {
-    if (visit(o)) return true;
+    if (visit(o))
+        return true;
     for (auto& c : o.children())
-        if (Walk(*c, visit)) return true;
+        if (Walk(*c, visit))
+            return true;
     return false;
 }
 }  // namespace
@@ -135,14 +176,17 @@ bool Walk(SceneObject& o, const Visit& visit) {
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     std::vector<std::string_view> parts;
     SplitPath(nameOrPath, parts);
-    if (parts.empty()) return nullptr;
+    if (parts.empty())
+        return nullptr;
     bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
     SceneObject* found = nullptr;
     for (Scene* s : World::current().scenes().allScenes()) {
         for (auto& root : s->roots()) {
             auto match = [&](SceneObject& o) {
-                if (o.name() != parts[0]) return false;
-                if (rooted && o.parentObject()) return false;
+                if (o.name() != parts[0])
+                    return false;
+                if (rooted && o.parentObject())
+                    return false;
                 Transform* t = &o.transform();
                 for (size_t i = 1; i < parts.size() && t; ++i) t = t->Find(parts[i]);
                 if (t && t->sceneObject().activeInHierarchy()) {
@@ -151,7 +195,8 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
                 }
                 return false;
             };
-            if (Walk(*root, match)) return found;
+            if (Walk(*root, match))
+                return found;
         }
     }
     return nullptr;
@@ -167,7 +212,8 @@ std::vector<SceneObject*> SceneObject::FindObjectsWithTag(std::string_view tag) 
     for (Scene* s : World::current().scenes().allScenes()) {
         for (auto& root : s->roots()) {
             Walk(*root, [&](SceneObject& o) {
-                if (o.activeInHierarchy() && o.CompareTag(tag)) out.push_back(&o);
+                if (o.activeInHierarchy() && o.CompareTag(tag))
+                    out.push_back(&o);
                 return false;
             });
         }

@@ -30,7 +30,8 @@ SceneObject& Instantiate(const Template& t);
 // Under a parent, keeping the template's placement as local values:
 SceneObject& Instantiate(const Template& t, Transform* parent);
 // At a world position and rotation, optionally under a parent:
-SceneObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+SceneObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                         Transform* parent = nullptr);
 
 // Throws std::invalid_argument when the template is null.
 SceneObject& Instantiate(const std::shared_ptr<Template>& t);

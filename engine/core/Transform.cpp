@@ -12,7 +12,8 @@ namespace engine {
 
 void Transform::MarkDirty() {
     // A stale transform has only stale descendants: a child refreshes through its parent.
-    if (dirty_) return;
+    if (dirty_)
+        return;
     dirty_ = true;
     inverseDirty_ = true;
     for (auto& c : sceneObject().children()) c->transform().MarkDirty();
@@ -86,7 +87,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     w.CheckMainThread("SetParent");
     SceneObject& self = sceneObject();
     Transform* old = parent();
-    if (old == newParent) return;
+    if (old == newParent)
+        return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
         Log::Error("SetParent: '" + newParent->name() + "' lies inside '" + name() + "'; not reparented");
         return;
@@ -97,12 +99,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     std::unique_ptr<SceneObject> owned =
         self.parent_ ? self.parent_->Detach(self) : self.scene_->DetachRoot(self);
-    if (!owned) throw std::logic_error("SetParent: object not found in its owner");
+    if (!owned)
+        throw std::logic_error("SetParent: object not found in its owner");
     bool wasActive = self.activeInHierarchy_;
     if (newParent) {
         SceneObject& np = newParent->sceneObject();
         owned->parent_ = &np;
-        if (np.scene_ != self.scene_) self.SetScene(*np.scene_);
+        if (np.scene_ != self.scene_)
+            self.SetScene(*np.scene_);
         np.children_.push_back(std::move(owned));
     } else {
         self.scene_->AdoptRoot(std::move(owned));
@@ -116,15 +120,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     MarkDirty();
     self.RefreshActive(newParent ? newParent->sceneObject().activeInHierarchy_ : true);
-    if (wasActive != self.activeInHierarchy_) w.OnActivationChanged(self);
+    if (wasActive != self.activeInHierarchy_)
+        w.OnActivationChanged(self);
 }
 
-int Transform::childCount() const { return static_cast<int>(sceneObject().children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(sceneObject().children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
     auto& ch = sceneObject().children();
     if (index < 0 || index >= static_cast<int>(ch.size()))
-        throw std::out_of_range("GetChild: index " + std::to_string(index) + " of " + std::to_string(ch.size()));
+        throw std::out_of_range("GetChild: index " + std::to_string(index) + " of " +
+                                std::to_string(ch.size()));
     return ch[static_cast<size_t>(index)]->transform();
 }
 
@@ -140,7 +148,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         t = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
@@ -151,7 +160,8 @@ int Transform::GetSiblingIndex() const {
     SceneObject& self = sceneObject();
     const auto& list = self.parentObject() ? self.parentObject()->children() : self.scene().roots();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &self) return static_cast<int>(i);
+        if (list[i].get() == &self)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -159,14 +169,17 @@ void Transform::SetSiblingIndex(int index) {
     SceneObject& self = sceneObject();
     auto& list = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
     int from = GetSiblingIndex();
-    if (from < 0) return;
+    if (from < 0)
+        return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     auto moving = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(moving));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform& Transform::root() const {
     const Transform* t = this;
@@ -176,7 +189,8 @@ Transform& Transform::root() const {
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent())
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     return false;
 }
 

@@ -53,7 +53,9 @@ public:
     // Reparents (null: a root of its current scene). Keeping world placement is the default. A parent in
     // another loaded scene moves the object into that scene. Refuses a parent inside its own subtree.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    void SetParent(Transform& parent, bool worldPositionStays = true) { SetParent(&parent, worldPositionStays); }
+    void SetParent(Transform& parent, bool worldPositionStays = true) {
+        SetParent(&parent, worldPositionStays);
+    }
     // Children, inactive ones included, in order.
     int childCount() const;
     Transform& GetChild(int index) const;

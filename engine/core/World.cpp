@@ -21,14 +21,16 @@ World* g_current = nullptr;
 
 std::filesystem::path DefaultDataPath(const std::string& identifier) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::filesystem::path(xdg) / identifier;
+    if (xdg && *xdg)
+        return std::filesystem::path(xdg) / identifier;
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / identifier;
 }
 }  // namespace
 
 World::World(WorldConfig config) : config_(std::move(config)), mainThread_(std::this_thread::get_id()) {
-    if (config_.dataPath.empty()) config_.dataPath = DefaultDataPath(config_.identifier);
+    if (config_.dataPath.empty())
+        config_.dataPath = DefaultDataPath(config_.identifier);
     previous_ = g_current;
     g_current = this;
     routines_ = std::make_unique<RoutineScheduler>(*this);
@@ -42,17 +44,20 @@ World::World(WorldConfig config) : config_(std::move(config)), mainThread_(std::
 
 World::~World() {
     Teardown();
-    if (g_current == this) g_current = previous_;
+    if (g_current == this)
+        g_current = previous_;
 }
 
 void World::Teardown() {
-    if (tornDown_) return;
+    if (tornDown_)
+        return;
     tornDown_ = true;
     for (auto it = teardownBegin_.rbegin(); it != teardownBegin_.rend(); ++it)
         Guard("a teardown callback", nullptr, *it);
     teardownBegin_.clear();
     try {
-        if (prefs_) prefs_->SaveIfChanged();
+        if (prefs_)
+            prefs_->SaveIfChanged();
     } catch (...) {
         Log::CurrentException("saving prefs at shutdown");
     }
@@ -67,22 +72,28 @@ void World::Teardown() {
     serviceIndex_.clear();
     scenes_.reset();
     resources_.reset();
-    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) Guard("a teardown callback", nullptr, *it);
+    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it)
+        Guard("a teardown callback", nullptr, *it);
     teardown_.clear();
 }
 
 World& World::current() {
-    if (!g_current) throw std::logic_error("no engine World exists");
+    if (!g_current)
+        throw std::logic_error("no engine World exists");
     return *g_current;
 }
-World* World::currentOrNull() { return g_current; }
+World* World::currentOrNull() {
+    return g_current;
+}
 
 void World::CheckMainThread(const char* what) const {
-    if (!IsMainThread()) throw WrongThreadError(std::string(what) + " called off the main thread");
+    if (!IsMainThread())
+        throw WrongThreadError(std::string(what) + " called off the main thread");
 }
 
 Prefs& World::prefs() {
-    if (!prefs_) prefs_ = std::make_unique<Prefs>(config_.dataPath / "prefs.json");
+    if (!prefs_)
+        prefs_ = std::make_unique<Prefs>(config_.dataPath / "prefs.json");
     return *prefs_;
 }
 
@@ -90,7 +101,8 @@ Prefs& World::prefs() {
 
 void World::LogHookException(const char* what, const Object* about) {
     std::string context = std::string("in ") + what;
-    if (about) context += " of '" + about->name() + "' (" + TypeName(typeid(*about)) + ")";
+    if (about)
+        context += " of '" + about->name() + "' (" + TypeName(typeid(*about)) + ")";
     Log::CurrentException(context);
 }
 
@@ -101,7 +113,8 @@ void World::RegisterComponent(Component& c) {
         LogHookException("OnAttached", &c);
     }
     auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b) return;
+    if (!b)
+        return;
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     if (buildDepth_ > 0) {
@@ -114,13 +127,16 @@ void World::RegisterComponent(Component& c) {
 
 void World::ActivateComponent(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b || !c.alive()) return;
+    if (!b || !c.alive())
+        return;
     Ref<Behaviour> keep(b);
-    if (!b->sceneObject().activeInHierarchy()) return;
+    if (!b->sceneObject().activeInHierarchy())
+        return;
     if (!b->created_) {
         b->created_ = true;
         Guard("OnCreate", b, [&] { b->OnCreate(); });
-        if (!keep) return;
+        if (!keep)
+            return;
     }
     if (b->enabled_ && !b->on_ && b->sceneObject().activeInHierarchy()) {
         b->on_ = true;
@@ -128,9 +144,12 @@ void World::ActivateComponent(Component& c) {
     }
 }
 
-World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world_(w) {
+    ++world_.buildDepth_;
+}
 World::BuildScope::~BuildScope() noexcept(false) {
-    if (--world_.buildDepth_ == 0) world_.CloseBuildScope();
+    if (--world_.buildDepth_ == 0)
+        world_.CloseBuildScope();
 }
 
 void World::CloseBuildScope() {
@@ -138,14 +157,17 @@ void World::CloseBuildScope() {
     std::vector<Ref<Component>> list;
     list.swap(toActivate_);
     for (auto& r : list)
-        if (Component* c = r.get()) c->deferred_ = false;
+        if (Component* c = r.get())
+            c->deferred_ = false;
     for (auto& r : list)
-        if (Component* c = r.get()) ActivateComponent(*c);
+        if (Component* c = r.get())
+            ActivateComponent(*c);
 }
 
 void World::CollectBehaviours(SceneObject& root, std::vector<Ref<Behaviour>>& out) {
     for (auto& c : root.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            out.emplace_back(b);
     for (auto& child : root.children()) CollectBehaviours(*child, out);
 }
 
@@ -154,7 +176,8 @@ void World::OnActivationChanged(SceneObject& root) {
     CollectBehaviours(root, list);
     for (auto& r : list) {
         Behaviour* b = r.get();
-        if (!b || b->deferred_) continue;
+        if (!b || b->deferred_)
+            continue;
         if (b->sceneObject().activeInHierarchy()) {
             ActivateComponent(*b);
         } else {
@@ -169,7 +192,8 @@ void World::OnActivationChanged(SceneObject& root) {
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
     CheckMainThread("SetEnabled");
-    if (!b.created_ || b.deferred_) return;
+    if (!b.created_ || b.deferred_)
+        return;
     if (b.enabled_ && !b.on_ && b.sceneObject().activeInHierarchy()) {
         b.on_ = true;
         Guard("OnEnable", &b, [&] { b.OnEnable(); });
@@ -198,11 +222,13 @@ void World::SetPaused(bool paused) {
 
 void World::Shutdown() {
     CheckMainThread("Shutdown");
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     shutDown_ = true;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->created_ && b->sceneObject().activeInHierarchy()) Guard("OnQuit", b, [&] { b->OnQuit(); });
+        if (b && b->created_ && b->sceneObject().activeInHierarchy())
+            Guard("OnQuit", b, [&] { b->OnQuit(); });
     }
     try {
         prefs().Save();
@@ -213,25 +239,28 @@ void World::Shutdown() {
 
 // --- Frame ---------------------------------------------------------------------------------------
 
-void World::Step() { Step(config_.fixedDelta); }
+void World::Step() {
+    Step(config_.fixedDelta);
+}
 
 void World::Step(float unscaledDelta) {
     CheckMainThread("World::Step");
-    if (inFrame_) throw std::logic_error("World::Step called from inside a frame");
+    if (inFrame_)
+        throw std::logic_error("World::Step called from inside a frame");
     inFrame_ = true;
     time_.unscaledDelta = unscaledDelta;
     time_.delta = unscaledDelta * time_.scale;
 
-    phases_.Run(Phase::Input);     // 1
-    phases_.Run(Phase::Pointer);   // 2
-    RunStarts();                   // 3
+    phases_.Run(Phase::Input);    // 1
+    phases_.Run(Phase::Pointer);  // 2
+    RunStarts();                  // 3
     RunUpdates(false);
     routines_->ResumeFrameWaiters();  // 4
     RunTimers();
     queue_->Drain();
-    phases_.Run(Phase::Animate);  // 5
-    RunUpdates(true);             // 6
-    phases_.Run(Phase::Render);   // 7
+    phases_.Run(Phase::Animate);           // 5
+    RunUpdates(true);                      // 6
+    phases_.Run(Phase::Render);            // 7
     routines_->ResumeEndOfFrameWaiters();  // 8
     ApplyDestroys();
     while (scenes_->ApplyPending()) ApplyDestroys();
@@ -249,7 +278,8 @@ void World::Step(float unscaledDelta) {
 void World::RunStarts() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->on_ || b->started_ || b->pendingDestroy()) continue;
+        if (!b || !b->on_ || b->started_ || b->pendingDestroy())
+            continue;
         b->started_ = true;
         Guard("OnStart", b, [b] { b->OnStart(); });
     }
@@ -258,23 +288,29 @@ void World::RunStarts() {
 void World::RunUpdates(bool late) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->on_ || !b->started_ || b->pendingDestroy()) continue;
-        if (late) Guard("OnLateUpdate", b, [b] { b->OnLateUpdate(); });
-        else Guard("OnUpdate", b, [b] { b->OnUpdate(); });
+        if (!b || !b->on_ || !b->started_ || b->pendingDestroy())
+            continue;
+        if (late)
+            Guard("OnLateUpdate", b, [b] { b->OnLateUpdate(); });
+        else
+            Guard("OnUpdate", b, [b] { b->OnUpdate(); });
     }
 }
 
-int World::waitFrame() const { return inFrame_ ? time_.frame : time_.frame - 1; }
+int World::waitFrame() const {
+    return inFrame_ ? time_.frame : time_.frame - 1;
+}
 
 void World::AddTimer(Object& owner, std::string name, float delay, float repeat, std::function<void()> fn) {
     CheckMainThread("Invoke");
-    timers_.push_back(Timer{Ref<Object>(&owner), &owner, std::move(name), time_.timeExact + delay,
-                            repeat, waitFrame(), std::move(fn)});
+    timers_.push_back(Timer{Ref<Object>(&owner), &owner, std::move(name), time_.timeExact + delay, repeat,
+                            waitFrame(), std::move(fn)});
 }
 
 void World::CancelTimers(const Object& owner, const std::string* name) {
     for (Timer& t : timers_)
-        if (t.ownerKey == &owner && t.owner && (!name || t.name == *name)) t.done = true;
+        if (t.ownerKey == &owner && t.owner && (!name || t.name == *name))
+            t.done = true;
 }
 
 bool World::HasTimer(const Object& owner, const std::string* name) const {
@@ -285,17 +321,22 @@ bool World::HasTimer(const Object& owner, const std::string* name) const {
 
 void World::RunTimers() {
     for (size_t i = 0; i < timers_.size(); ++i) {
-        if (timers_[i].done) continue;
+        if (timers_[i].done)
+            continue;
         if (!timers_[i].owner) {
             timers_[i].done = true;
             continue;
         }
-        if (time_.frame <= timers_[i].frame || time_.timeExact < timers_[i].due) continue;
+        if (time_.frame <= timers_[i].frame || time_.timeExact < timers_[i].due)
+            continue;
         auto* c = dynamic_cast<Component*>(timers_[i].owner.get());
-        if (c && c->pendingDestroy()) continue;
+        if (c && c->pendingDestroy())
+            continue;
         std::function<void()> fn = timers_[i].fn;  // the vector may grow while it runs
-        if (timers_[i].repeat > 0.0) timers_[i].due += timers_[i].repeat;
-        else timers_[i].done = true;
+        if (timers_[i].repeat > 0.0)
+            timers_[i].due += timers_[i].repeat;
+        else
+            timers_[i].done = true;
         const Object* about = timers_[i].owner.get();
         Guard("a delayed call", about, fn);
     }
@@ -311,14 +352,16 @@ void World::MarkPending(SceneObject& o) {
 void World::Destroy(Object& object) {
     CheckMainThread("Destroy");
     if (auto* so = dynamic_cast<SceneObject*>(&object)) {
-        if (so->pendingDestroy_) return;
+        if (so->pendingDestroy_)
+            return;
         MarkPending(*so);
     } else if (auto* c = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(c) && c->sceneObject().transform_ == c) {
             Log::Error("Destroy: a Transform cannot be destroyed; destroy its object ('" + c->name() + "')");
             return;
         }
-        if (c->pendingDestroy_) return;
+        if (c->pendingDestroy_)
+            return;
         c->pendingDestroy_ = true;
     } else {
         Log::Error("Destroy: not a scene object or component");
@@ -328,13 +371,15 @@ void World::Destroy(Object& object) {
 }
 
 void World::Destroy(Object& object, float delaySeconds) {
-    if (delaySeconds <= 0.0f) return Destroy(object);
+    if (delaySeconds <= 0.0f)
+        return Destroy(object);
     CheckMainThread("Destroy");
     Ref<Object> target(&object);
-    timers_.push_back(Timer{target, &object, "Destroy", time_.timeExact + delaySeconds, -1.0, waitFrame(),
-                            [this, target] {
-                                if (Object* o = target.get()) Destroy(*o);
-                            }});
+    timers_.push_back(
+        Timer{target, &object, "Destroy", time_.timeExact + delaySeconds, -1.0, waitFrame(), [this, target] {
+                  if (Object* o = target.get())
+                      Destroy(*o);
+              }});
 }
 
 void World::ApplyDestroys() {
@@ -364,13 +409,17 @@ void World::ApplyDestroyBatch(std::vector<Ref<Object>>& batch) {
     // Phase 1: disable and destroy hooks of the whole batch; Refs to the objects still work.
     for (auto& r : batch) {
         Object* o = r.get();
-        if (!o) continue;
+        if (!o)
+            continue;
         std::vector<Ref<Behaviour>> list;
-        if (auto* so = dynamic_cast<SceneObject*>(o)) CollectBehaviours(*so, list);
-        else if (auto* b = dynamic_cast<Behaviour*>(o)) list.emplace_back(b);
+        if (auto* so = dynamic_cast<SceneObject*>(o))
+            CollectBehaviours(*so, list);
+        else if (auto* b = dynamic_cast<Behaviour*>(o))
+            list.emplace_back(b);
         for (auto& br : list) {
             Behaviour* b = br.get();
-            if (!b) continue;
+            if (!b)
+                continue;
             if (b->on_) {
                 b->on_ = false;
                 Guard("OnDisable", b, [b] { b->OnDisable(); });
@@ -384,16 +433,20 @@ void World::ApplyDestroyBatch(std::vector<Ref<Object>>& batch) {
     // Phase 2: mark dead, end routines and delayed calls, free.
     for (auto& r : batch) {
         Object* o = r.get();
-        if (!o) continue;
+        if (!o)
+            continue;
         std::vector<Component*> comps;
         std::vector<SceneObject*> objs;
         auto* so = dynamic_cast<SceneObject*>(o);
-        if (so) Freeing::Collect(*so, comps, objs);
-        else comps.push_back(static_cast<Component*>(o));
+        if (so)
+            Freeing::Collect(*so, comps, objs);
+        else
+            comps.push_back(static_cast<Component*>(o));
         for (Component* c : comps) {
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 routines_->StopAll(*b);
-                if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) behaviours_[b->slot_] = nullptr;
+                if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b)
+                    behaviours_[b->slot_] = nullptr;
                 behavioursDirty_ = true;
             }
         }
@@ -437,7 +490,10 @@ void World::SweepLists() {
 }
 
 void World::ApplyPendingLoadsNow() {
-    if (inFrame_) return;
+    // Between frames a load applies at once, but never under a running hook or routine, whose object the
+    // load could free while it runs: then it waits for the end of the next frame.
+    if (inFrame_ || inHook() || routines_->running() || buildDepth_ > 0)
+        return;
     while (scenes_->ApplyPending()) ApplyDestroys();
     SweepLists();
 }

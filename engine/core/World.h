@@ -133,12 +133,16 @@ public:
     // Runs fn, catching and logging an exception (with `what` as context): one hook, one call.
     template <class F>
     static void Guard(const char* what, const Object* about, F&& fn) {
+        ++hookDepth_;
         try {
             fn();
         } catch (...) {
             LogHookException(what, about);
         }
+        --hookDepth_;
     }
+    // True while a hook or callback runs (loads requested then never apply inside the call).
+    static bool inHook() { return hookDepth_ > 0; }
     static void LogHookException(const char* what, const Object* about);
     // Frame number a wait registered now counts from (between frames: the one before the next frame).
     int waitFrame() const;
@@ -186,6 +190,7 @@ private:
     bool shutDown_ = false;
     bool tornDown_ = false;
     int buildDepth_ = 0;
+    inline static int hookDepth_ = 0;
 
     std::vector<Behaviour*> behaviours_;  // creation order; null where removed, swept at frame end
     bool behavioursDirty_ = false;
@@ -218,10 +223,13 @@ private:
 template <class T>
 T& World::Service() {
     auto it = serviceIndex_.find(std::type_index(typeid(T)));
-    if (it != serviceIndex_.end()) return *static_cast<T*>(it->second);
+    if (it != serviceIndex_.end())
+        return *static_cast<T*>(it->second);
     std::shared_ptr<T> made;
-    if constexpr (std::is_constructible_v<T, World&>) made = std::make_shared<T>(*this);
-    else made = std::make_shared<T>();
+    if constexpr (std::is_constructible_v<T, World&>)
+        made = std::make_shared<T>(*this);
+    else
+        made = std::make_shared<T>();
     T* raw = made.get();
     // A constructor may create other services first; register after it returns.
     services_.push_back(ServiceSlot{std::type_index(typeid(T)), std::move(made)});

@@ -23,7 +23,8 @@ HeadlessResult RunHeadless(World& world, const HostOptions& options) {
     if (!options.screenshot.empty()) {
         if (options.writeScreenshot) {
             result.screenshotWritten = options.writeScreenshot(world, options.screenshot);
-            if (!result.screenshotWritten) Log::Error("screenshot not written: " + options.screenshot.string());
+            if (!result.screenshotWritten)
+                Log::Error("screenshot not written: " + options.screenshot.string());
         } else {
             Log::Error("screenshot requested but this build has no renderer: " + options.screenshot.string());
         }

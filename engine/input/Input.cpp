@@ -10,7 +10,8 @@ namespace engine {
 
 Input::Input(World& world) : world_(world) {
     samplePhase_ = world.phases().Add(Phase::Input, 0, "input sampling", [this] { Sample(); });
-    dispatchPhase_ = world.phases().Add(Phase::Pointer, 0, "collider pointer dispatch", [this] { Dispatch(); });
+    dispatchPhase_ =
+        world.phases().Add(Phase::Pointer, 0, "collider pointer dispatch", [this] { Dispatch(); });
 }
 
 Input::~Input() {
@@ -18,9 +19,15 @@ Input::~Input() {
     world_.phases().Remove(dispatchPhase_);
 }
 
-void Input::PushPress(Vector2 screen) { raw_.push_back({Kind::Press, screen}); }
-void Input::PushMove(Vector2 screen) { raw_.push_back({Kind::Move, screen}); }
-void Input::PushRelease(Vector2 screen) { raw_.push_back({Kind::Release, screen}); }
+void Input::PushPress(Vector2 screen) {
+    raw_.push_back({Kind::Press, screen});
+}
+void Input::PushMove(Vector2 screen) {
+    raw_.push_back({Kind::Move, screen});
+}
+void Input::PushRelease(Vector2 screen) {
+    raw_.push_back({Kind::Release, screen});
+}
 
 void Input::Sample() {
     down_ = up_ = false;
@@ -30,13 +37,15 @@ void Input::Sample() {
             position_ = e.position;
         } else if (e.kind == Kind::Press) {
             if (!held_) {
-                if (down_ || up_) break;  // one transition a frame; the rest waits
+                if (down_ || up_)
+                    break;  // one transition a frame; the rest waits
                 down_ = held_ = true;
             }
             position_ = e.position;
         } else {
             if (held_) {
-                if (down_ || up_) break;
+                if (down_ || up_)
+                    break;
                 up_ = true;
                 held_ = false;
             }
@@ -48,20 +57,24 @@ void Input::Sample() {
 
 namespace {
 void Send(SceneObject& obj, void (Behaviour::*hook)(), const char* name) {
-    if (obj.pendingDestroy() || !obj.activeInHierarchy()) return;
+    if (obj.pendingDestroy() || !obj.activeInHierarchy())
+        return;
     std::vector<Ref<Behaviour>> targets;
     for (auto& c : obj.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            targets.emplace_back(b);
     for (auto& r : targets) {
         Behaviour* b = r.get();
-        if (!b || !b->sceneObject().activeInHierarchy()) continue;
+        if (!b || !b->sceneObject().activeInHierarchy())
+            continue;
         World::Guard(name, b, [&] { (b->*hook)(); });
     }
 }
 }  // namespace
 
 void Input::Dispatch() {
-    if (!colliderDispatch) return;
+    if (!colliderDispatch)
+        return;
     if (down_) {
         pressed_.reset();
         if (Camera* cam = Camera::main()) {
@@ -71,14 +84,18 @@ void Input::Dispatch() {
             }
         }
     } else if (held_) {
-        if (SceneObject* o = pressed_.get()) Send(*o, &Behaviour::OnPointerDrag, "OnPointerDrag");
+        if (SceneObject* o = pressed_.get())
+            Send(*o, &Behaviour::OnPointerDrag, "OnPointerDrag");
     }
     if (up_) {
-        if (SceneObject* o = pressed_.get()) Send(*o, &Behaviour::OnPointerUp, "OnPointerUp");
+        if (SceneObject* o = pressed_.get())
+            Send(*o, &Behaviour::OnPointerUp, "OnPointerUp");
         pressed_.reset();
     }
 }
 
-Input& input() { return World::current().Service<Input>(); }
+Input& input() {
+    return World::current().Service<Input>();
+}
 
 }  // namespace engine

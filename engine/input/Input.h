@@ -29,9 +29,9 @@ public:
 
     // --- This frame's state ----------------------------------------------------------------------
     Vector2 pointerPosition() const { return position_; }
-    bool pointerDown() const { return down_; }   // pressed this frame
-    bool pointerHeld() const { return held_; }   // down now (the press frame included)
-    bool pointerUp() const { return up_; }       // released this frame
+    bool pointerDown() const { return down_; }  // pressed this frame
+    bool pointerHeld() const { return held_; }  // down now (the press frame included)
+    bool pointerUp() const { return up_; }      // released this frame
 
     // --- "Is the pointer over UI": answered by the UI layer through this seam -----------------------
     void SetPointerOverUIQuery(std::function<bool()> query) { overUI_ = std::move(query); }

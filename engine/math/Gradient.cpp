@@ -14,11 +14,14 @@ namespace {
 // Value of a key track at t: clamped at both ends, linear or stepped between keys.
 template <class Key, class Value, class Get>
 Value Sample(const std::vector<Key>& keys, float t, bool fixed, Value fallback, Get get) {
-    if (keys.empty()) return fallback;
-    if (t <= keys.front().time) return get(keys.front());
+    if (keys.empty())
+        return fallback;
+    if (t <= keys.front().time)
+        return get(keys.front());
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].time) {
-            if (fixed) return get(keys[i]);
+            if (fixed)
+                return get(keys[i]);
             float span = keys[i].time - keys[i - 1].time;
             float s = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
             return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * s;

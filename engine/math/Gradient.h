@@ -21,7 +21,8 @@ public:
     enum class Mode { Blend, Fixed };
 
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas, Mode mode = Mode::Blend);
+    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas,
+             Mode mode = Mode::Blend);
 
     Color Evaluate(float t) const;
 

@@ -28,34 +28,47 @@ std::optional<float> Enter(const BoxCollider& box, Vector3 origin, Vector3 direc
     const float los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
     bool inside = true;
     for (int i = 0; i < 3; ++i)
-        if (os[i] < los[i] || os[i] > his[i]) inside = false;
-    if (inside) return std::nullopt;
+        if (os[i] < los[i] || os[i] > his[i])
+            inside = false;
+    if (inside)
+        return std::nullopt;
     float tEnter = -std::numeric_limits<float>::infinity();
     float tExit = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
         if (ds[i] == 0.0f) {
-            if (os[i] < los[i] || os[i] > his[i]) return std::nullopt;
+            if (os[i] < los[i] || os[i] > his[i])
+                return std::nullopt;
             continue;
         }
         float t1 = (los[i] - os[i]) / ds[i], t2 = (his[i] - os[i]) / ds[i];
-        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > t2)
+            std::swap(t1, t2);
         tEnter = std::max(tEnter, t1);
         tExit = std::min(tExit, t2);
-        if (tEnter > tExit) return std::nullopt;
+        if (tEnter > tExit)
+            return std::nullopt;
     }
-    if (tEnter < 0.0f || tEnter > maxDistance) return std::nullopt;
+    if (tEnter < 0.0f || tEnter > maxDistance)
+        return std::nullopt;
     return tEnter;
 }
 }  // namespace
 
-void BoxCollider::OnAttached() { World::current().Service<ColliderList>().colliders.push_back(this); }
-
-void BoxCollider::OnDetached() {
-    if (auto* list = World::current().FindService<ColliderList>()) std::erase(list->colliders, this);
+void BoxCollider::OnAttached() {
+    World::current().Service<ColliderList>().colliders.push_back(this);
 }
 
-SceneObject& RaycastHit::sceneObject() const { return collider->sceneObject(); }
-Transform& RaycastHit::transform() const { return collider->transform(); }
+void BoxCollider::OnDetached() {
+    if (auto* list = World::current().FindService<ColliderList>())
+        std::erase(list->colliders, this);
+}
+
+SceneObject& RaycastHit::sceneObject() const {
+    return collider->sceneObject();
+}
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
 
 std::vector<BoxCollider*> AllColliders() {
     auto* list = World::current().FindService<ColliderList>();
@@ -65,14 +78,17 @@ std::vector<BoxCollider*> AllColliders() {
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) {
     auto* list = World::current().FindService<ColliderList>();
     Vector3 dir = direction.normalized();
-    if (!list || dir == Vector3::zero() || !(maxDistance >= 0.0f)) return std::nullopt;
+    if (!list || dir == Vector3::zero() || !(maxDistance >= 0.0f))
+        return std::nullopt;
     std::optional<RaycastHit> best;
     for (BoxCollider* c : list->colliders) {
         const SceneObject& obj = c->sceneObject();
-        if (!c->enabled || !obj.activeInHierarchy() || obj.layer() == kIgnoreRaycastLayer || c->pendingDestroy())
+        if (!c->enabled || !obj.activeInHierarchy() || obj.layer() == kIgnoreRaycastLayer ||
+            c->pendingDestroy())
             continue;
         std::optional<float> t = Enter(*c, origin, dir, maxDistance);
-        if (t && (!best || *t < best->distance)) best = RaycastHit{c, origin + dir * *t, *t};
+        if (t && (!best || *t < best->distance))
+            best = RaycastHit{c, origin + dir * *t, *t};
     }
     return best;
 }

@@ -25,7 +25,9 @@ struct RaycastHit {
 // (boundary included) is not reported; colliders that are disabled, on inactive objects, on objects being
 // destroyed or on the "Ignore Raycast" layer are skipped. Ties go to the collider created first.
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance);
-inline std::optional<RaycastHit> Raycast(const Ray& ray) { return Raycast(ray.origin, ray.direction, ray.length); }
+inline std::optional<RaycastHit> Raycast(const Ray& ray) {
+    return Raycast(ray.origin, ray.direction, ray.length);
+}
 
 // Every collider in the current World, in creation order (for tools and tests).
 std::vector<BoxCollider*> AllColliders();

@@ -15,24 +15,30 @@ struct CameraList {
 };
 }  // namespace
 
-void Camera::OnAttached() { World::current().Service<CameraList>().cameras.push_back(this); }
+void Camera::OnAttached() {
+    World::current().Service<CameraList>().cameras.push_back(this);
+}
 
 void Camera::OnDetached() {
-    if (auto* list = World::current().FindService<CameraList>()) std::erase(list->cameras, this);
+    if (auto* list = World::current().FindService<CameraList>())
+        std::erase(list->cameras, this);
 }
 
 std::vector<Camera*> Camera::all() {
     World* w = World::currentOrNull();
-    if (!w) return {};
+    if (!w)
+        return {};
     auto* list = w->FindService<CameraList>();
     return list ? list->cameras : std::vector<Camera*>{};
 }
 
 Camera* Camera::main() {
     World* w = World::currentOrNull();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     auto* list = w->FindService<CameraList>();
-    if (!list) return nullptr;
+    if (!list)
+        return nullptr;
     for (Camera* c : list->cameras) {
         if (c->enabled && !c->pendingDestroy() && c->sceneObject().activeInHierarchy() &&
             c->sceneObject().CompareTag("MainCamera"))

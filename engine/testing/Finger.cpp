@@ -8,11 +8,14 @@
 
 namespace engine::testing {
 
-Finger::Finger(World& world) : world_(world) { world_.Service<Input>(); }
+Finger::Finger(World& world) : world_(world) {
+    world_.Service<Input>();
+}
 
 Vector2 Finger::ScreenOf(Vector3 world) const {
     Camera* cam = Camera::main();
-    if (!cam) throw std::logic_error("Finger: no main camera to aim with");
+    if (!cam)
+        throw std::logic_error("Finger: no main camera to aim with");
     return cam->WorldToScreen(world).xy();
 }
 

@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 std::vector<LogEntry> LogCapture::entries() const {
     std::lock_guard lock(mutex_);
@@ -27,7 +29,8 @@ int LogCapture::Count(std::string_view part) const {
     std::lock_guard lock(mutex_);
     int n = 0;
     for (auto& e : entries_)
-        if (e.text.find(part) != std::string::npos) ++n;
+        if (e.text.find(part) != std::string::npos)
+            ++n;
     return n;
 }
 
@@ -35,7 +38,8 @@ int LogCapture::Count(std::string_view part, LogLevel level) const {
     std::lock_guard lock(mutex_);
     int n = 0;
     for (auto& e : entries_)
-        if (e.level == level && e.text.find(part) != std::string::npos) ++n;
+        if (e.level == level && e.text.find(part) != std::string::npos)
+            ++n;
     return n;
 }
 
@@ -43,7 +47,8 @@ int LogCapture::CountLevel(LogLevel level) const {
     std::lock_guard lock(mutex_);
     int n = 0;
     for (auto& e : entries_)
-        if (e.level == level) ++n;
+        if (e.level == level)
+            ++n;
     return n;
 }
 

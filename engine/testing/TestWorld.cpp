@@ -14,7 +14,8 @@ namespace {
 std::filesystem::path MakeTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "house-test-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());
-    if (!made) throw std::runtime_error("cannot make a temporary folder");
+    if (!made)
+        throw std::runtime_error("cannot make a temporary folder");
     return made;
 }
 }  // namespace
@@ -60,7 +61,8 @@ void TestWorld::RunFrames(int n) {
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         world().Step();
     }
     return condition();

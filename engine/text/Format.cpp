@@ -24,7 +24,8 @@ void RoundDigits(Decimal& d, int keep) {
         d.digits.clear();
         return;
     }
-    if (static_cast<int>(d.digits.size()) <= keep) return;
+    if (static_cast<int>(d.digits.size()) <= keep)
+        return;
     bool up = d.digits[static_cast<size_t>(keep)] >= '5';
     d.digits.resize(static_cast<size_t>(keep));
     if (up) {
@@ -58,7 +59,8 @@ Decimal ToDecimal(double v, int significant) {
     size_t e = s.find('e');
     int exp = std::atoi(s.c_str() + e + 1);
     for (size_t i = 0; i < e; ++i)
-        if (s[i] >= '0' && s[i] <= '9') d.digits += s[i];
+        if (s[i] >= '0' && s[i] <= '9')
+            d.digits += s[i];
     d.point = exp + 1;
     RoundDigits(d, significant);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
@@ -71,13 +73,18 @@ std::string ApplyFormat(Decimal d, std::string_view format) {
     std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : format.substr(dot + 1);
     int minInt = 0, maxFrac = 0, minFrac = 0;
     for (char c : intPart) {
-        if (c == '0') ++minInt;
-        else if (c != '#') throw std::invalid_argument("unsupported number format: " + std::string(format));
+        if (c == '0')
+            ++minInt;
+        else if (c != '#')
+            throw std::invalid_argument("unsupported number format: " + std::string(format));
     }
     for (char c : fracPart) {
-        if (c == '0') minFrac = ++maxFrac;
-        else if (c == '#') ++maxFrac;
-        else throw std::invalid_argument("unsupported number format: " + std::string(format));
+        if (c == '0')
+            minFrac = ++maxFrac;
+        else if (c == '#')
+            ++maxFrac;
+        else
+            throw std::invalid_argument("unsupported number format: " + std::string(format));
     }
     RoundDigits(d, d.point + maxFrac);
     if (d.point < 0) {
@@ -85,29 +92,35 @@ std::string ApplyFormat(Decimal d, std::string_view format) {
         d.point = 0;
     }
     std::string ip, fp;
-    for (int i = 0; i < d.point; ++i) ip += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
-    if (d.point < static_cast<int>(d.digits.size())) fp = d.digits.substr(static_cast<size_t>(d.point));
+    for (int i = 0; i < d.point; ++i)
+        ip += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    if (d.point < static_cast<int>(d.digits.size()))
+        fp = d.digits.substr(static_cast<size_t>(d.point));
     fp = fp.substr(0, static_cast<size_t>(maxFrac));
     while (static_cast<int>(fp.size()) > minFrac && !fp.empty() && fp.back() == '0') fp.pop_back();
     while (static_cast<int>(fp.size()) < minFrac) fp += '0';
     size_t nz = ip.find_first_not_of('0');
     ip = nz == std::string::npos ? std::string() : ip.substr(nz);
     while (static_cast<int>(ip.size()) < minInt) ip.insert(ip.begin(), '0');
-    bool zero = ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
+    bool zero =
+        ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
     std::string out = (d.negative && !zero) ? "-" : "";
     out += ip;
     if (!fp.empty()) {
         out.push_back('.');
         out.append(fp);
     }
-    if (out.empty() || out == "-") out.assign(1, '0');
+    if (out.empty() || out == "-")
+        out.assign(1, '0');
     return out;
 }
 
 template <class T>
 std::string Shortest(T v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "Infinity" : "-Infinity";
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     std::string s(buf, res.ptr);
@@ -116,9 +129,11 @@ std::string Shortest(T v) {
     Decimal d;
     d.negative = s[0] == '-';
     for (size_t i = 0; i < e; ++i)
-        if (s[i] >= '0' && s[i] <= '9') d.digits += s[i];
+        if (s[i] >= '0' && s[i] <= '9')
+            d.digits += s[i];
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    if (v == 0) return d.negative ? "-0" : "0";
+    if (v == 0)
+        return d.negative ? "-0" : "0";
     std::string sign = d.negative ? "-" : "";
     if (exp < -4 || exp >= 15) {
         std::string mant(1, d.digits[0]);
@@ -151,9 +166,17 @@ std::string Shortest(T v) {
 
 }  // namespace
 
-std::string Format(float value, std::string_view format) { return ApplyFormat(ToDecimal(value, 7), format); }
-std::string Format(double value, std::string_view format) { return ApplyFormat(ToDecimal(value, 15), format); }
-std::string ToString(float value) { return Shortest(value); }
-std::string ToString(double value) { return Shortest(value); }
+std::string Format(float value, std::string_view format) {
+    return ApplyFormat(ToDecimal(value, 7), format);
+}
+std::string Format(double value, std::string_view format) {
+    return ApplyFormat(ToDecimal(value, 15), format);
+}
+std::string ToString(float value) {
+    return Shortest(value);
+}
+std::string ToString(double value) {
+    return Shortest(value);
+}
 
 }  // namespace engine::text

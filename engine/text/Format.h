@@ -10,15 +10,23 @@ namespace engine::text {
 // is first taken to 7 significant digits, a double to 15, as the platform the game was written for does.
 std::string Format(float value, std::string_view format);
 std::string Format(double value, std::string_view format);
-inline std::string Format(int value, std::string_view format) { return Format(static_cast<double>(value), format); }
+inline std::string Format(int value, std::string_view format) {
+    return Format(static_cast<double>(value), format);
+}
 
 // Default text of a float and a double: the shortest form that reads back to the same value
 // ("0.1", "1", "1E-05", "1.5E+15").
 std::string ToString(float value);
 std::string ToString(double value);
-inline std::string ToString(int value) { return std::to_string(value); }
-inline std::string ToString(long long value) { return std::to_string(value); }
-inline std::string ToString(bool value) { return value ? "True" : "False"; }
+inline std::string ToString(int value) {
+    return std::to_string(value);
+}
+inline std::string ToString(long long value) {
+    return std::to_string(value);
+}
+inline std::string ToString(bool value) {
+    return value ? "True" : "False";
+}
 std::string ToString(const char* value) = delete;  // would pick bool
 
 }  // namespace engine::text

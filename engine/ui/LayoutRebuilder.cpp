@@ -40,9 +40,14 @@ float OwnPreferred(const RectTransform& rt, int axis) {
     return best;
 }
 
-void Layout(RectTransform& rt, int axis) {
-    SceneObject& o = rt.sceneObject();
+void Layout(SceneObject& o, int axis) {
     if (!o.activeInHierarchy()) {
+        return;
+    }
+    if (dynamic_cast<RectTransform*>(&o.transform()) == nullptr) {
+        for (const auto& child : o.children()) {
+            Layout(*child, axis);
+        }
         return;
     }
     for (ContentSizeFitter* f : o.GetComponents<ContentSizeFitter>()) {
@@ -64,9 +69,7 @@ void Layout(RectTransform& rt, int axis) {
         }
     }
     for (const auto& child : o.children()) {
-        if (auto* c = dynamic_cast<RectTransform*>(&child->transform())) {
-            Layout(*c, axis);
-        }
+        Layout(*child, axis);
     }
 }
 
@@ -98,8 +101,8 @@ float LayoutUtility::FlexibleSize(const RectTransform& rt, int axis) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Layout(root, 0);
-    Layout(root, 1);
+    Layout(root.sceneObject(), 0);
+    Layout(root.sceneObject(), 1);
 }
 
 }  // namespace engine::ui

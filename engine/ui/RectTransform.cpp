@@ -24,8 +24,21 @@ void RectTransform::Stretch() {
     s_.sizeDelta = {0.0f, 0.0f};
 }
 
+Vector2 RectTransform::sizeDelta() const {
+    if (IsCanvasRoot()) {
+        return GetComponent<Canvas>()->size();
+    }
+    return s_.sizeDelta;
+}
+
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    // A plain transform between two UI elements (an empty holder) passes its parent's rectangle through.
+    for (Transform* p = parent(); p; p = p->parent()) {
+        if (auto* r = dynamic_cast<RectTransform*>(p)) {
+            return r;
+        }
+    }
+    return nullptr;
 }
 
 bool RectTransform::IsCanvasRoot() const {

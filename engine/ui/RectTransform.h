@@ -15,7 +15,8 @@ public:
     Vector2 anchorMin() const { return s_.anchorMin; }
     Vector2 anchorMax() const { return s_.anchorMax; }
     Vector2 anchoredPosition() const { return s_.anchoredPosition; }
-    Vector2 sizeDelta() const { return s_.sizeDelta; }
+    // A root canvas reports its size here, as the canvas drives its own rectangle.
+    Vector2 sizeDelta() const;
     Vector2 pivot() const { return s_.pivot; }
     Vector2 offsetMin() const { return OffsetMin(s_); }
     Vector2 offsetMax() const { return OffsetMax(s_); }

@@ -22,10 +22,10 @@ TEST_F(Assets, LoadReturnsOneSharedInstanceAndLoadAllAFolderInPathOrder) {
     auto& res = world().resources();
     res.Register<SoundTable>("Saund/b", std::make_shared<SoundTable>());
     res.Register<SoundTable>("Saund/a", std::function<std::shared_ptr<SoundTable>()>([] {
-        auto t = std::make_shared<SoundTable>();
-        t->clips = {"click"};
-        return t;
-    }));
+                                 auto t = std::make_shared<SoundTable>();
+                                 t->clips = {"click"};
+                                 return t;
+                             }));
     res.Register<SoundTable>("Other/c", std::make_shared<SoundTable>());
     auto a1 = engine::Resources::Load<SoundTable>("Saund/a");
     ASSERT_TRUE(a1);
@@ -57,7 +57,8 @@ TEST_F(Assets, InstantiatePlacesTheTreeAndRunsItsCreationAtOnce) {
 
     engine::SceneObject& parent = Make("parent");
     parent.transform().SetPosition({10, 0, 0});
-    engine::SceneObject& placed = engine::Instantiate(*t, {0, 5, 0}, engine::Quaternion::Euler(0, 0, 90), &parent.transform());
+    engine::SceneObject& placed =
+        engine::Instantiate(*t, {0, 5, 0}, engine::Quaternion::Euler(0, 0, 90), &parent.transform());
     EXPECT_EQ(placed.transform().parent(), &parent.transform());
     EXPECT_NEAR(placed.transform().position().y, 5.0f, 1e-5f);
     EXPECT_NEAR(placed.transform().eulerAngles().z, 90.0f, 1e-3f);

@@ -21,8 +21,8 @@ TEST_F(Lifecycle, SceneObjectsAllCreateAndEnableBeforeAnyStart) {
     });
     world().scenes().LoadScene("A");
     RunFrame();
-    EXPECT_EQ(Journal(), (Strings{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start", "a.update",
-                                  "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(Journal(), (Strings{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start",
+                                  "a.update", "b.update", "a.late", "b.late"}));
 }
 
 TEST_F(Lifecycle, FieldsSetInABuildAreSeenByCreate) {
@@ -79,7 +79,8 @@ TEST_F(Lifecycle, CreatedDuringUpdateStartsNextFrame) {
     struct Spawner : engine::Behaviour {
         bool done = false;
         void OnUpdate() override {
-            if (done) return;
+            if (done)
+                return;
             done = true;
             engine::CreateObject("child").AddComponent<Probe>().tagName = "c";
         }

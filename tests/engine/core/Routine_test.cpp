@@ -93,13 +93,15 @@ protected:
     Strings Only(const std::string& prefix) {
         Strings out;
         for (auto& s : host.trace)
-            if (s.rfind(prefix, 0) == 0) out.push_back(s);
+            if (s.rfind(prefix, 0) == 0)
+                out.push_back(s);
         return out;
     }
     Strings NoFrameHooks() {
         Strings out;
         for (auto& s : host.trace)
-            if (s.rfind("update", 0) != 0 && s.rfind("late", 0) != 0) out.push_back(s);
+            if (s.rfind("update", 0) != 0 && s.rfind("late", 0) != 0)
+                out.push_back(s);
         return out;
     }
 };

@@ -11,7 +11,8 @@ using engine::testing::TestWorld;
 struct Single : engine::Behaviour {
     inline static engine::Ref<Single> instance;
     void OnCreate() override {
-        if (!instance) instance = this;
+        if (!instance)
+            instance = this;
     }
 };
 
@@ -48,8 +49,8 @@ TEST_F(Scenes, LoadReplacesAtTheEndOfTheFrameAfterTearingDown) {
     RunFrame();
     EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
     // The old scene's hooks all ran before the new scene was built.
-    std::vector<std::string> expected{"Start.update", "Start.late", "Start.disable", "Start.destroy", "Game.create",
-                                      "Game.enable"};
+    std::vector<std::string> expected{"Start.update",  "Start.late",  "Start.disable",
+                                      "Start.destroy", "Game.create", "Game.enable"};
     EXPECT_EQ(Journal(), expected);
     EXPECT_EQ(sm().GetActiveScene().name(), "Game");
 }
@@ -133,6 +134,31 @@ TEST_F(Scenes, FindObjectsOfTypeHonoursInactive) {
     EXPECT_EQ(engine::FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<Probe>(true).size(), 2u);
     EXPECT_EQ(engine::SceneObject::Find("hidden"), nullptr);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+struct LoadsFromItsHook : engine::Behaviour {
+    int touched = 0;
+    void OnEnable() override {
+        engine::scenes().LoadScene("Game");
+        ++touched;  // the object must still exist here
+    }
+};
+
+TEST_F(Scenes, ALoadRequestedFromAHookBetweenFramesWaitsForTheFrameEnd) {
+    sm().LoadScene("Start");
+    engine::SceneObject* root = engine::SceneObject::Find("Start-root");
+    ASSERT_NE(root, nullptr);
+    auto& hooked = root->AddComponent<LoadsFromItsHook>();
+    EXPECT_EQ(hooked.touched, 1);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Start"});
+    RunFrame();
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
 }
 
 }  // namespace

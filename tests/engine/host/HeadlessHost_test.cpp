@@ -11,7 +11,8 @@ struct Quitter : engine::Behaviour {
     int updates = 0;
     int quits = 0;
     void OnUpdate() override {
-        if (++updates == 5) engine::application().Quit();
+        if (++updates == 5)
+            engine::application().Quit();
     }
     void OnQuit() override { ++quits; }
 };

@@ -30,8 +30,10 @@ public:
     void OnPointerUp() override {
         Vector3 o = transform().position();
         auto hit = engine::Raycast(o, transform().forward(), 10.0f);
-        if (hit && hit->sceneObject().name() == targetName) StartRoutine("IEUsed", IEFly(hit->transform().position()));
-        else StartRoutine("IEReturn", IEFly(home));
+        if (hit && hit->sceneObject().name() == targetName)
+            StartRoutine("IEUsed", IEFly(hit->transform().position()));
+        else
+            StartRoutine("IEReturn", IEFly(home));
     }
     engine::Routine IEFly(Vector3 target) {
         Vector3 from = transform().position();

@@ -22,9 +22,7 @@ struct Pressable : engine::Behaviour {
 
 class Pointer : public engine::testing::TestWorld {
 protected:
-    Pointer() : finger(world()) {
-        MakeMainCamera();
-    }
+    Pointer() : finger(world()) { MakeMainCamera(); }
     Pressable& Item(const std::string& name, Vector3 at) {
         auto& o = Make(name);
         o.transform().SetPosition(at);
@@ -37,10 +35,10 @@ protected:
 TEST_F(Pointer, DownGoesToTheNearestColliderThenDragEveryHeldFrameThenUp) {
     auto& front = Item("front", {0, 0, 0});
     auto& back = Item("back", {0, 0, 3});
-    finger.PressAt({0, 0, 0});           // frame 0
-    finger.Hold(2);                      // frames 1, 2: drag without moving
-    finger.MoveToWorld({4, 4, 0});       // frame 3: drag while far from the item
-    finger.Release();                    // frame 4: up wherever the pointer is
+    finger.PressAt({0, 0, 0});      // frame 0
+    finger.Hold(2);                 // frames 1, 2: drag without moving
+    finger.MoveToWorld({4, 4, 0});  // frame 3: drag while far from the item
+    finger.Release();               // frame 4: up wherever the pointer is
     EXPECT_EQ(front.got, (Strings{"down@0", "drag@1", "drag@2", "drag@3", "up@4"}));
     EXPECT_TRUE(back.got.empty());
 }

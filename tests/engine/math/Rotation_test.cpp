@@ -22,12 +22,12 @@ TEST_P(EulerReadBack, ReadsBackIn0To360) {
     EXPECT_NEAR(e.z, GetParam().out.z, 2e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, EulerReadBack,
-                         ::testing::Values(EulerCase{{0, 0, 30}, {0, 0, 30}}, EulerCase{{0, 0, -30}, {0, 0, 330}},
-                                           EulerCase{{0, 0, 190}, {0, 0, 190}}, EulerCase{{0, 0, 720}, {0, 0, 0}},
-                                           EulerCase{{10, 20, 30}, {10, 20, 30}},
-                                           EulerCase{{0, -90, 0}, {0, 270, 0}}),
-                         [](const ::testing::TestParamInfo<EulerCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Angles, EulerReadBack,
+    ::testing::Values(EulerCase{{0, 0, 30}, {0, 0, 30}}, EulerCase{{0, 0, -30}, {0, 0, 330}},
+                      EulerCase{{0, 0, 190}, {0, 0, 190}}, EulerCase{{0, 0, 720}, {0, 0, 0}},
+                      EulerCase{{10, 20, 30}, {10, 20, 30}}, EulerCase{{0, -90, 0}, {0, 270, 0}}),
+    [](const ::testing::TestParamInfo<EulerCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(Quaternion, RawZRotationIsNormalisedToItsAngle) {
     // (0, 0, v, 1) normalised is a turn about z of 2 * atan(v).
@@ -35,7 +35,8 @@ TEST(Quaternion, RawZRotationIsNormalisedToItsAngle) {
         Quaternion q = Quaternion(0, 0, v, 1).normalized();
         EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-6f);
         float deg = 2.0f * std::atan(v) * 57.29578f;
-        if (deg < 0) deg += 360.0f;
+        if (deg < 0)
+            deg += 360.0f;
         EXPECT_NEAR(q.eulerAngles().z, deg, 1e-3f);
     }
     EXPECT_EQ(Quaternion(0, 0, 0, 0).normalized(), Quaternion::identity());

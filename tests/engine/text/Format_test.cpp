@@ -44,7 +44,8 @@ TEST(DefaultText, ShortestFormReadsBackExactly) {
     EXPECT_EQ(ToString(1e-5f), "1E-05");
     EXPECT_EQ(ToString(1.5e15), "1.5E+15");
     EXPECT_EQ(ToString(123456.0), "123456");
-    for (float f : {0.1f, 1.0f / 3.0f, 123.456f, 7e-7f, 3.4e38f}) EXPECT_EQ(std::strtof(ToString(f).c_str(), nullptr), f);
+    for (float f : {0.1f, 1.0f / 3.0f, 123.456f, 7e-7f, 3.4e38f})
+        EXPECT_EQ(std::strtof(ToString(f).c_str(), nullptr), f);
     EXPECT_EQ(ToString(true), "True");
     EXPECT_EQ(ToString(false), "False");
 }

@@ -12,6 +12,7 @@ class RectTransformTest : public UiFixture {};
 TEST_F(RectTransformTest, CanvasCoversTheReferenceScreen) {
     Rect r = RectOf(canvasObject_).rect();
     EXPECT_EQ(r, Rect(-540, -960, 1080, 1920));
+    EXPECT_EQ(RectOf(canvasObject_).sizeDelta(), Vector2(1080, 1920));
     EXPECT_FLOAT_EQ(canvas_.scaleFactor(), 1.0f);
 }
 
@@ -40,6 +41,15 @@ TEST_F(RectTransformTest, StretchedElementsFollowTheScreenSize) {
     canvas_.SetMatchWidthOrHeight(0.0f);
     EXPECT_FLOAT_EQ(full.rect().height, 2400);
     EXPECT_FLOAT_EQ(full.rect().width, 1080);
+}
+
+TEST_F(RectTransformTest, PlainHolderPassesItsParentRectangleThrough) {
+    SceneObject& panel = Panel("Panel", {100, 0}, {400, 200});
+    SceneObject& holder = panel.CreateChild("Holder");  // no UI component: a plain transform
+    RectTransform& inner = RectOf(holder.CreateChild("Inner"));
+    inner.Stretch();
+    EXPECT_EQ(inner.canvasRect(), Rect(-100, -100, 400, 200));
+    EXPECT_EQ(inner.rootCanvas(), &canvas_);
 }
 
 TEST_F(RectTransformTest, ElementOutsideACanvasUsesTheReferenceScreen) {
