@@ -17,7 +17,8 @@ void Canvas::OnAttached() {
 }
 
 void Canvas::OnDetached() {
-    if (EventSystem* events = World::current().FindService<EventSystem>()) {
+    World* world = World::currentOrNull();
+    if (EventSystem* events = world ? world->FindService<EventSystem>() : nullptr) {
         events->Unregister(*this);
     }
 }

@@ -65,11 +65,23 @@ struct Span {
     float lo, hi;
 };
 
+// A run of pixels: one coverage for all, or (edge >= 0) each its own from RowPlan::edges.
 struct Run {
     int x0, x1;
     std::uint32_t coverage;
+    int edge = -1;
 };
-using RowPlan = std::vector<Run>;
+
+struct RowPlan {
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> edges;
+
+    void clear() {
+        runs.clear();
+        edges.clear();
+    }
+    void push_back(Run r) { runs.push_back(r); }
+};
 
 // Up to two spans per sub-row (a ring cut by its hole).
 struct SubRow {
@@ -216,6 +228,32 @@ struct AxisGeometry {
     AxisGeometry Inset(float bx, float by) const {
         return {x0 + bx, y0 + by, x1 - bx, y1 - by, std::max(0.0f, rx - bx), std::max(0.0f, ry - by)};
     }
+    // The spans of the kSubRows sub-rows at once, branch-free so the compiler can use vector square roots.
+    void SpansAt(const float* ys, Span* out, bool* hit) const {
+        const float invRy = ry > 0.0f ? 1.0f / ry : 0.0f;
+        const float top = y0 + ry, bottom = y1 - ry;
+        float lo[kSubRows], hi[kSubRows], root[kSubRows];
+        for (int k = 0; k < kSubRows; ++k) {
+            const float y = ys[k];
+            const float into = std::max(0.0f, std::max((top - y) * invRy, (y - bottom) * invRy));
+            root[k] = std::max(0.0f, 1.0f - into * into);
+        }
+#if defined(__SSE2__)
+        static_assert(kSubRows == 4);
+        _mm_storeu_ps(root, _mm_sqrt_ps(_mm_loadu_ps(root)));
+#else
+        for (float& r : root) r = std::sqrt(r);
+#endif
+        for (int k = 0; k < kSubRows; ++k) {
+            const float chord = rx * root[k];
+            lo[k] = x0 + rx - chord;
+            hi[k] = x1 - rx + chord;
+        }
+        for (int k = 0; k < kSubRows; ++k) {
+            out[k] = {lo[k], hi[k]};
+            hit[k] = ys[k] >= y0 && ys[k] < y1 && hi[k] > lo[k];
+        }
+    }
     bool SpanAt(float y, Span& out) const {
         if (!(y >= y0) || !(y < y1) || !Valid())
             return false;
@@ -285,12 +323,33 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
         int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
         int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
         if (fullLo < fullHi) {
-            for (int x = left; x < fullLo; ++x) {
-                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            // Left of the full middle only the sub-rows' starts matter, right of it only their ends.
+            if (left < fullLo) {
+                const std::size_t at = plan.edges.size();
+                plan.push_back({left, fullLo, 0, static_cast<int>(at)});
+                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
+                std::uint8_t* cov = plan.edges.data() + at - left;
+                for (int x = left; x < fullLo; ++x) {
+                    float sum = 0.0f;
+                    for (int s = 0; s < kSubRows; ++s) {
+                        sum += std::clamp(static_cast<float>(x + 1) - rows[s].spans[0].lo, 0.0f, 1.0f);
+                    }
+                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+                }
             }
             plan.push_back({fullLo, fullHi, 255});
-            for (int x = fullHi; x < right; ++x) {
-                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            if (fullHi < right) {
+                const std::size_t at = plan.edges.size();
+                plan.push_back({fullHi, right, 0, static_cast<int>(at)});
+                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
+                std::uint8_t* cov = plan.edges.data() + at - fullHi;
+                for (int x = fullHi; x < right; ++x) {
+                    float sum = 0.0f;
+                    for (int s = 0; s < kSubRows; ++s) {
+                        sum += std::clamp(rows[s].spans[0].hi - static_cast<float>(x), 0.0f, 1.0f);
+                    }
+                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+                }
             }
             return;
         }
@@ -326,8 +385,17 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
 }
 
 void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
-    for (const Run& r : plan) {
-        BlendSpan(row, r.x0, r.x1, color, r.coverage);
+    for (const Run& r : plan.runs) {
+        if (r.edge < 0) {
+            BlendSpan(row, r.x0, r.x1, color, r.coverage);
+            continue;
+        }
+        const std::uint8_t* cov = plan.edges.data() + r.edge - r.x0;
+        for (int x = r.x0; x < r.x1; ++x) {
+            const std::uint32_t c = cov[x];
+            const std::uint32_t src = c >= 255 ? color : ScaleBytes(color, c);
+            row[x] = src >> 24 == 255 ? src : Over(src, row[x]);
+        }
     }
 }
 
@@ -446,14 +514,24 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
             RunPlan(row, bandLine, lineColor);
             continue;
         }
+        float subY[kSubRows];
+        Span outs[kSubRows], ins[kSubRows];
+        bool outHits[kSubRows], inHits[kSubRows];
         for (int s = 0; s < kSubRows; ++s) {
-            float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+            subY[s] = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+        }
+        if (axisAligned) {
+            axisOuter.SpansAt(subY, outs, outHits);
+            if (outlined) {
+                axisInner.SpansAt(subY, ins, inHits);
+            }
+        }
+        for (int s = 0; s < kSubRows; ++s) {
+            const float sy = subY[s];
             Vec q{inv.c * sy + inv.tx, inv.d * sy + inv.ty};
-            Span out{}, in{};
-            bool hitOuter = axisAligned ? axisOuter.SpanAt(sy, out) : outer.Clip(q, dir, out);
-            bool hitInner = !outlined     ? hitOuter
-                            : axisAligned ? axisInner.SpanAt(sy, in)
-                                          : inner.Clip(q, dir, in);
+            Span out = outs[s], in = ins[s];
+            bool hitOuter = axisAligned ? outHits[s] : outer.Clip(q, dir, out);
+            bool hitInner = !outlined ? hitOuter : axisAligned ? inHits[s] : inner.Clip(q, dir, in);
             if (!outlined) {
                 in = out;
             }

@@ -64,7 +64,7 @@ TEST_F(EventSystemTest, DrawListIsInPixelsWithGroupAlpha) {
     ASSERT_EQ(lists.size(), 1u);
     const auto& commands = lists[0].commands;
     ASSERT_EQ(commands.size(), 3u);  // panel, label's image, label's text
-    EXPECT_EQ(commands[0].rect, PixelRect(20, 330, 500, 300));
+    EXPECT_EQ(commands[0].rect, (PixelRect{20, 330, 500, 300}));
     EXPECT_FLOAT_EQ(commands[0].color.a, 0.4f);
     const UiDrawCommand& t = commands[2];
     EXPECT_EQ(t.kind, UiDrawCommand::Kind::Text);

@@ -47,6 +47,8 @@ TEST_F(FileDataTest, SavingOverAnExistingFileLogsTheTimeAndReadsTheNewGraph) {
     FileData::Save("save", Item("short"));
     EXPECT_TRUE(log.Contains("[FileData] Save Done: save "));
     EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("short"));
+    // The file is replaced, not overwritten in place: no tail of the longer graph is left.
+    EXPECT_EQ(Bytes("save").size(), engine::nrbf::Serialize(Item("short")).size());
 }
 
 TEST_F(FileDataTest, MissingFileIsNoneWithAWarning) {

@@ -1,0 +1,83 @@
+#include "scenes/data/GameData.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "game/C_SaundMananger.h"
+#include "game/DressingData.h"
+#include "scenes/data/DressingItems.h"
+
+namespace scenes {
+
+namespace {
+
+// Clip lengths in seconds, slot by slot. Music and long sounds loop on their channels.
+constexpr float kMusicLength = 32.0f;
+constexpr float kClickLength = 0.2f;
+constexpr std::array<float, C_SaundMananger::kLevelClickSlots> kOneShotLengths = {
+    0.6f, 0.9f, 0.7f, 1.2f, 1.0f,  // Wisp, SoapingDone, DishesClear, Krane, DishesDone
+    1.5f, 0.3f, 0.8f, 0.3f, 0.4f,  // LevelDone, TakeItems, Magic_7, DishesTake, DishesDrop
+    0.5f, 0.3f, 0.4f, 2.5f, 0.5f,  // Pots, FridgeTake, FridgeDrop, Saund (TV), WrongItem
+    0.4f, 0.4f, 0.5f, 0.7f, 0.3f,  // ShoeDrop, ReturnItem, DropTrash, Blanket, Nail
+    0.5f, 0.6f, 0.4f, 0.3f, 0.5f,  // OpenCap, KraneClose, DishesDropSpoon, Move, CloseCap
+};
+constexpr std::array<float, C_SaundMananger::kLevelLongSlots> kLongLengths = {
+    1.5f, 2.0f, 1.2f, 1.0f, 1.4f, 2.5f, 1.6f, 1.8f, 0.6f, 1.1f, 6.0f,
+};
+
+// Dress-up icons: labelled rounded squares.
+constexpr float kIconSize = 1.6f;
+constexpr float kIconCorner = 0.3f;
+constexpr float kIconOutline = 0.06f;
+
+void AddClip(engine::Resources& resources, const std::string& path, float length) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = path.substr(path.find_last_of('/') + 1);
+    clip->length = length;
+    resources.Register<engine::AudioClip>(path, clip);
+}
+
+template <std::size_t N>
+void AddClips(engine::Resources& resources, const std::array<std::string, N>& paths,
+              const std::array<float, N>& lengths) {
+    for (std::size_t i = 0; i < N; ++i) AddClip(resources, paths[i], lengths[i]);
+}
+
+std::shared_ptr<const engine::Sprite> Icon(const DressingItemSpec& spec) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = std::string("Icon/") + spec.id;
+    s->size = {kIconSize, kIconSize};
+    s->shape = engine::ShapeKind::RoundedRectangle;
+    s->cornerRadius = kIconCorner;
+    s->color = spec.color;
+    s->outlineWidth = kIconOutline;
+    s->outlineColor = {0.2f, 0.2f, 0.25f, 1.0f};
+    s->label = spec.label;
+    const float lightness = spec.color.r * 0.3f + spec.color.g * 0.59f + spec.color.b * 0.11f;
+    s->labelColor = lightness > 0.5f ? engine::Color(0.1f, 0.1f, 0.1f) : engine::Color(1, 1, 1);
+    return s;
+}
+
+}  // namespace
+
+void RegisterGameData(engine::Resources& resources) {
+    for (const auto& path : C_SaundMananger::BgPaths()) AddClip(resources, path, kMusicLength);
+    for (const auto& path : C_SaundMananger::ClickPaths()) AddClip(resources, path, kClickLength);
+    AddClips(resources, C_SaundMananger::LevelClickPaths(), kOneShotLengths);
+    AddClips(resources, C_SaundMananger::LevelLongPaths(), kLongLengths);
+
+    for (const DressingItemSpec& spec : DressingItemSpecs()) {
+        auto item = std::make_shared<DressingData>();
+        item->dessingType = spec.type;
+        item->id = spec.id;
+        item->icon = Icon(spec);
+        item->starPrice = spec.starPrice;
+        item->defaultDressing = spec.defaultDressing;
+        resources.Register<DressingData>(Name(spec.type) + "/" + spec.id, item);
+    }
+}
+
+}  // namespace scenes
