@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -58,6 +59,47 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, std::uin
 #endif
     for (; x < x1; ++x) {
         row[x] = Over(src, row[x]);
+    }
+}
+
+// Blends `src` into n pixels, each through its own 8-bit coverage.
+void BlendCoverage(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint32_t src) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i all = _mm_set1_epi16(255);
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);  // two pixels of src
+    auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, cov + i, 4);
+        if (four == 0) {
+            continue;
+        }
+        // Each pixel's coverage in its four 16-bit channel lanes.
+        __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        m = _mm_unpacklo_epi16(m, m);
+        const __m128i mLo = _mm_unpacklo_epi32(m, m), mHi = _mm_unpackhi_epi32(m, m);
+        const __m128i sLo = div255(_mm_mullo_epi16(s16, mLo)), sHi = div255(_mm_mullo_epi16(s16, mHi));
+        // 255 minus each scaled alpha, spread over the pixel's lanes.
+        const __m128i aLo = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xff), 0xff));
+        const __m128i aHi = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xff), 0xff));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i dLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), aLo));
+        const __m128i dHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), aHi));
+        const __m128i out = _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t c = cov[i];
+        if (c != 0) {
+            dst[i] = Over(c >= 255 ? src : ScaleBytes(src, c), dst[i]);
+        }
     }
 }
 
@@ -390,12 +432,7 @@ void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
             BlendSpan(row, r.x0, r.x1, color, r.coverage);
             continue;
         }
-        const std::uint8_t* cov = plan.edges.data() + r.edge - r.x0;
-        for (int x = r.x0; x < r.x1; ++x) {
-            const std::uint32_t c = cov[x];
-            const std::uint32_t src = c >= 255 ? color : ScaleBytes(color, c);
-            row[x] = src >> 24 == 255 ? src : Over(src, row[x]);
-        }
+        BlendCoverage(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, color);
     }
 }
 
@@ -586,15 +623,12 @@ void Raster::BlendMask(int x, int y, int w, int h, const std::uint8_t* mask, int
         return;
     const int cx0 = std::max(clipX0_, x), cx1 = std::min(clipX1_, x + w);
     const int cy0 = std::max(clipY0_, y), cy1 = std::min(clipY1_, y + h);
+    if (cx0 >= cx1) {
+        return;
+    }
     for (int py = cy0; py < cy1; ++py) {
-        std::uint32_t* row = target_->Row(py);
-        const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * stride - x;
-        for (int px = cx0; px < cx1; ++px) {
-            std::uint32_t c = m[px];
-            if (c == 0)
-                continue;
-            row[px] = Over(c == 255 ? src : ScaleBytes(src, c), row[px]);
-        }
+        const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * stride + (cx0 - x);
+        BlendCoverage(target_->Row(py) + cx0, m, cx1 - cx0, src);
     }
 }
 

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/host/window/VirtualDisplay.h"
 #include "engine/physics/BoxCollider.h"
@@ -94,6 +96,8 @@ protected:
 
 TEST_F(WindowHostTest, RastersAtTheWindowSizeAndAClickReachesTheCollider) {
     Frames(3);
+    EXPECT_TRUE(world().application().handToDesktop);
+    EXPECT_EQ(world().screen().width(), kWidth);
     ASSERT_EQ(host->lastFrame().Width(), kWidth);
     ASSERT_EQ(host->lastFrame().Height(), kHeight);
     EXPECT_EQ(host->lastFrame().At(kWidth / 2, kHeight / 2), kRed);
