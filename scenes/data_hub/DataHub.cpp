@@ -1,6 +1,5 @@
 #include "scenes/data_hub/DataHub.h"
 
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -35,10 +34,7 @@ const PaintSpec kPaints[] = {{"Paint White", {1, 1, 1, 1}},
                              {"Paint Yellow", {0.98f, 0.8f, 0.2f, 1}}};
 
 std::string IdOf(const std::string& name) {
-    std::string id = name;
-    for (char& c : id)
-        c = c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return id;
+    return Base::detail::IdFromName(name);
 }
 
 std::shared_ptr<StageDatas> MakeStages() {
