@@ -17,6 +17,13 @@ namespace engine {
 
 class World;
 
+// A raw pointer event as the host delivers it.
+struct RawPointerEvent {
+    enum class Kind { Press, Move, Release };
+    Kind kind;
+    Vector2 position;
+};
+
 class Input {
 public:
     explicit Input(World& world);
@@ -37,17 +44,21 @@ public:
     void SetPointerOverUIQuery(std::function<bool()> query) { overUI_ = std::move(query); }
     bool IsPointerOverUI() const { return overUI_ ? overUI_() : false; }
 
+    // --- Capture: a full-screen overlay (an ad) takes the pointer ---------------------------------
+    // While set, every raw event is offered to it first; events it returns true for never reach the game,
+    // except a release that ends a press the game already holds.
+    void SetCapture(std::function<bool(const RawPointerEvent&)> capture) { capture_ = std::move(capture); }
+    void ClearCapture() { capture_ = nullptr; }
+    bool captured() const { return static_cast<bool>(capture_); }
+
     // The object the current press went down on (null when none or destroyed).
     SceneObject* pressedObject() const { return pressed_.get(); }
     // Collider dispatch can be switched off (tools); on by default.
     bool colliderDispatch = true;
 
 private:
-    enum class Kind { Press, Move, Release };
-    struct RawEvent {
-        Kind kind;
-        Vector2 position;
-    };
+    using Kind = RawPointerEvent::Kind;
+    using RawEvent = RawPointerEvent;
     void Sample();
     void Dispatch();
 
@@ -57,6 +68,7 @@ private:
     bool down_ = false, held_ = false, up_ = false;
     Ref<SceneObject> pressed_;
     std::function<bool()> overUI_;
+    std::function<bool(const RawPointerEvent&)> capture_;
     std::uint64_t samplePhase_ = 0, dispatchPhase_ = 0;
 };
 

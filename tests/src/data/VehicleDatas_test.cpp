@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/PartDatas.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -173,6 +174,19 @@ TEST_F(PartDatasTest, ResetTryGetAndClone) {
     auto copy = wheels.Clone();
     copy->list[0]->count = 9;
     EXPECT_NE(wheels.list[0]->count, 9);
+}
+
+TEST_F(PartDatasTest, PaintsTakeTheirThumbnailsNames) {
+    PaintDatas paints;
+    auto p = std::make_shared<PaintBase>();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "Paint Mint";
+    p->thumbnail = sprite;
+    paints.list = {p, std::make_shared<PaintBase>()};
+    paints.UpdateByMaterial();
+    EXPECT_EQ(p->name, "Paint Mint");
+    EXPECT_EQ(paints.priceBase, 100);
+    EXPECT_EQ(WheelDatas().priceBase, 250);
 }
 
 TEST_F(VehicleBaseTest, TotalsAndTheMaximum) {
