@@ -7,10 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderPasses.h"
-#include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/raster/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace bench {
 
@@ -44,7 +46,6 @@ std::shared_ptr<engine::Sprite> MakeSprite(engine::ShapeKind shape, engine::Vect
 }  // namespace
 
 void BuildBenchScene(engine::World& world) {
-    (void)world;
     engine::SceneObject& cam = engine::CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
@@ -79,32 +80,46 @@ void BuildBenchScene(engine::World& world) {
         r.SetSortingOrder(i % 3);
     }
 
-    // Stand-in UI: buttons, icons and bars drawn through the UI's seam, with lines of text.
+    // The UI: a canvas of buttons, icons and bars (50 images) and 20 lines of text.
     auto button = MakeSprite(engine::ShapeKind::RoundedRectangle, {3, 1.2f}, {0.3f, 0.6f, 0.9f, 1}, 0.05f);
     auto icon = MakeSprite(engine::ShapeKind::Ellipse, {1.2f, 1.2f}, {1, 0.8f, 0.2f, 1}, 0.05f);
-    auto bar = MakeSprite(engine::ShapeKind::RoundedRectangle, {8, 0.4f}, {0.2f, 0.8f, 0.3f, 0.85f}, 0);
-    world.Service<engine::RenderPasses>().Add(
-        engine::RenderPasses::kUiOrder, "bench ui", [=](engine::RenderContext& c) {
-            const engine::Color tint = engine::Color::white();
-            for (int i = 0; i < kUiElements; ++i) {
-                const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
-                if (i % 5 == 0) {
-                    engine::DrawSpriteInRect(c.raster, *bar, {140, 60 + row * 185, 800, 40}, tint, true);
-                } else if (i % 5 < 3) {
-                    engine::DrawSpriteInRect(c.raster, *button, {col * 260 - 220, 110 + row * 185, 300, 120},
-                                             tint, true);
-                } else {
-                    engine::DrawSpriteInRect(c.raster, *icon, {col * 250 - 200, 110 + row * 185, 120, 120},
-                                             tint);
-                }
-            }
-            for (int i = 0; i < kTextLines; ++i) {
-                engine::DrawText(c.raster, "Line " + std::to_string(i + 1) + " of the UI, stars 1234",
-                                 {0.1f, 0.1f, 0.1f, 1},
-                                 {.size = 40, .anchor = engine::TextAnchor::MiddleCenter},
-                                 {40, 20.0f + i * 95.0f, 1000, 60});
-            }
-        });
+    auto bar = MakeSprite(engine::ShapeKind::RoundedRectangle, {8, 0.4f}, {0.2f, 0.8f, 0.3f, 1}, 0);
+    engine::SceneObject& canvasObject = engine::CreateObject("Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    for (int i = 0; i < kUiElements; ++i) {
+        const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
+        engine::SceneObject& o = canvasObject.CreateChild("ui" + std::to_string(i));
+        auto& image = o.AddComponent<engine::ui::Image>();
+        auto& rect = engine::ui::RectOf(o);
+        if (i % 5 == 0) {
+            image.SetSprite(bar);
+            image.SetType(engine::ui::Image::Type::Sliced);
+            image.SetColor({1, 1, 1, 0.85f});
+            rect.SetAnchoredPosition({0, 860 - row * 185});
+            rect.SetSizeDelta({800, 40});
+        } else if (i % 5 < 3) {
+            image.SetSprite(button);
+            image.SetType(engine::ui::Image::Type::Sliced);
+            rect.SetAnchoredPosition({col * 260 - 590, 800 - row * 185});
+            rect.SetSizeDelta({300, 120});
+        } else {
+            image.SetSprite(icon);
+            rect.SetAnchoredPosition({col * 250 - 480, 800 - row * 185});
+            rect.SetSizeDelta({120, 120});
+        }
+    }
+    for (int i = 0; i < kTextLines; ++i) {
+        engine::SceneObject& o = canvasObject.CreateChild("text" + std::to_string(i));
+        auto& text = o.AddComponent<engine::ui::Text>();
+        text.SetText("Line " + std::to_string(i + 1) + " of the UI, <color=#C03020FF>stars</color> 1234");
+        text.SetFontSize(40);
+        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        text.SetColor({0.1f, 0.1f, 0.1f, 1});
+        auto& rect = engine::ui::RectOf(o);
+        rect.SetAnchoredPosition({0, 910 - i * 95.0f});
+        rect.SetSizeDelta({1000, 60});
+    }
+    engine::ui::EventSystem::Of(world);  // registers the canvas pass
 }
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 #pragma once
 // The render benchmark's scene: a full-screen room, 300 sprites of mixed shapes (some outlined,
-// translucent or turned), and a stand-in UI layer of 50 elements with 20 lines of text.
+// translucent or turned), and a canvas of 50 images with 20 lines of text.
 
 namespace engine {
 class World;

@@ -33,6 +33,16 @@ void Input::Sample() {
     down_ = up_ = false;
     while (!raw_.empty()) {
         const RawEvent& e = raw_.front();
+        if (capture_) {
+            bool endsGamePress = e.kind == Kind::Release && held_;
+            bool taken = false;
+            auto capture = capture_;  // it may clear itself
+            World::Guard("the pointer capture", nullptr, [&] { taken = capture(e); });
+            if (taken && !endsGamePress) {
+                raw_.pop_front();
+                continue;
+            }
+        }
         if (e.kind == Kind::Move) {
             position_ = e.position;
         } else if (e.kind == Kind::Press) {

@@ -4,8 +4,9 @@
 // release per frame: a press and a release sampled together arrive as a press now and a release next
 // frame). Step 2 sends the collider hooks: OnPointerDown to the nearest collider on the main camera's ray,
 // OnPointerDrag every later held frame, OnPointerUp on release wherever the pointer is (also after the
-// collider was disabled, not after the object was destroyed). Colliders get these whatever UI lies under
-// the pointer; game code asks IsPointerOverUI() where it wants to ignore a tap.
+// collider was disabled, not after the object was destroyed). The hooks go to every behaviour of the
+// object, enabled or not (the game's props keep their own flags), while the object is active. Colliders get
+// these whatever UI lies under the pointer; game code asks IsPointerOverUI() where it wants to ignore a tap.
 #include <deque>
 #include <functional>
 
@@ -16,6 +17,13 @@
 namespace engine {
 
 class World;
+
+// A raw pointer event as the host delivers it.
+struct RawPointerEvent {
+    enum class Kind { Press, Move, Release };
+    Kind kind;
+    Vector2 position;
+};
 
 class Input {
 public:
@@ -37,17 +45,21 @@ public:
     void SetPointerOverUIQuery(std::function<bool()> query) { overUI_ = std::move(query); }
     bool IsPointerOverUI() const { return overUI_ ? overUI_() : false; }
 
+    // --- Capture: a full-screen overlay (an ad) takes the pointer ---------------------------------
+    // While set, every raw event is offered to it first; events it returns true for never reach the game,
+    // except a release that ends a press the game already holds.
+    void SetCapture(std::function<bool(const RawPointerEvent&)> capture) { capture_ = std::move(capture); }
+    void ClearCapture() { capture_ = nullptr; }
+    bool captured() const { return static_cast<bool>(capture_); }
+
     // The object the current press went down on (null when none or destroyed).
     SceneObject* pressedObject() const { return pressed_.get(); }
     // Collider dispatch can be switched off (tools); on by default.
     bool colliderDispatch = true;
 
 private:
-    enum class Kind { Press, Move, Release };
-    struct RawEvent {
-        Kind kind;
-        Vector2 position;
-    };
+    using Kind = RawPointerEvent::Kind;
+    using RawEvent = RawPointerEvent;
     void Sample();
     void Dispatch();
 
@@ -57,6 +69,7 @@ private:
     bool down_ = false, held_ = false, up_ = false;
     Ref<SceneObject> pressed_;
     std::function<bool()> overUI_;
+    std::function<bool(const RawPointerEvent&)> capture_;
     std::uint64_t samplePhase_ = 0, dispatchPhase_ = 0;
 };
 

@@ -8,7 +8,9 @@ namespace engine {
 
 Pool::Pool(World& world) : world_(world) {}
 
-Pool& pool() { return World::current().Service<Pool>(); }
+Pool& pool() {
+    return World::current().Service<Pool>();
+}
 
 SceneObject& Pool::Holder() {
     if (!holder_) {
@@ -22,26 +24,32 @@ SceneObject& Pool::Holder() {
 std::vector<Ref<SceneObject>>& Pool::Parked(const std::string& name) {
     auto& list = parked_[name];
     // Parked objects die with their holder (or when someone destroys them): forget those.
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<SceneObject>& r) { return !r; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<SceneObject>& r) { return !r; }),
+               list.end());
     return list;
 }
 
 void Pool::Recycle(SceneObject& object) {
     world_.CheckMainThread("Pool::Recycle");
-    if (object.pendingDestroy()) return;
+    if (object.pendingDestroy())
+        return;
     SceneObject& holder = Holder();
-    if (object.parentObject() == &holder || &object == &holder) return;
+    if (object.parentObject() == &holder || &object == &holder)
+        return;
     object.SetActive(false);
     object.transform().SetParent(&holder.transform(), false);
     Parked(object.name()).push_back(Ref<SceneObject>(object));
 }
 
-void Pool::Recycle(Component& component) { Recycle(component.sceneObject()); }
+void Pool::Recycle(Component& component) {
+    Recycle(component.sceneObject());
+}
 
 SceneObject& Pool::Spawn(const Template& t, Transform* parent) {
     world_.CheckMainThread("Pool::Spawn");
     auto& list = Parked(t.name());
-    if (list.empty()) return parent ? Instantiate(t, parent) : Instantiate(t);
+    if (list.empty())
+        return parent ? Instantiate(t, parent) : Instantiate(t);
     SceneObject& object = *list.back();
     list.pop_back();
     object.transform().SetParent(parent, false);
@@ -49,6 +57,8 @@ SceneObject& Pool::Spawn(const Template& t, Transform* parent) {
     return object;
 }
 
-int Pool::ParkedCount(const std::string& name) { return static_cast<int>(Parked(name).size()); }
+int Pool::ParkedCount(const std::string& name) {
+    return static_cast<int>(Parked(name).size());
+}
 
 }  // namespace engine

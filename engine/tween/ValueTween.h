@@ -13,8 +13,9 @@ T LerpTweenValue(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
+// Whole values round half to even, as the platform's number rounding does (2.5 -> 2, 3.5 -> 4).
 inline int LerpTweenValue(const int& from, const int& to, float t) {
-    return static_cast<int>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * t));
+    return static_cast<int>(std::lrint(static_cast<float>(from) + static_cast<float>(to - from) * t));
 }
 
 template <typename T>

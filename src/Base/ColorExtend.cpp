@@ -12,7 +12,8 @@ namespace Base {
 namespace {
 
 int Channel(float value) {
-    if (std::isnan(value)) throw std::invalid_argument("colour channel is not a number");
+    if (std::isnan(value))
+        throw std::invalid_argument("colour channel is not a number");
     return engine::Mathf::RoundToInt(engine::Mathf::Clamp01(value) * 255.0f);
 }
 
@@ -25,8 +26,8 @@ std::string ColorExtend::ConvertStringColor(std::string_view str, engine::Color 
 std::string ColorExtend::ConverterColor(engine::Color color, int alpha) {
     try {
         char text[9];
-        std::snprintf(text, sizeof text, "%02X%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b),
-                      Channel(static_cast<float>(alpha) / 255.0f));
+        std::snprintf(text, sizeof text, "%02X%02X%02X%02X", Channel(color.r), Channel(color.g),
+                      Channel(color.b), Channel(static_cast<float>(alpha) / 255.0f));
         return text;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("RGBConverter: ") + e.what() + "\n");

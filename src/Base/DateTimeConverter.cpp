@@ -30,7 +30,8 @@ struct Scanner {
             ++i;
             ++digits;
         }
-        if (digits == 0) return std::nullopt;
+        if (digits == 0)
+            return std::nullopt;
         return value;
     }
     bool Take(char c) {
@@ -44,24 +45,30 @@ struct Scanner {
 
 std::optional<local_seconds> Make(int y, int mo, int d, int h, int mi, int sec) {
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!ymd.ok() || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+    if (!ymd.ok() || h > 23 || mi > 59 || sec > 59)
+        return std::nullopt;
     return local_days{ymd} + hours{h} + minutes{mi} + seconds{sec};
 }
 
 // Optional time part: " H:mm[:ss] [AM|PM]" or "THH:mm[:ss]".
 bool ReadTime(Scanner& sc, int& h, int& mi, int& sec) {
     h = mi = sec = 0;
-    if (sc.End()) return true;
-    if (!sc.Take('T')) sc.SkipBlanks();
+    if (sc.End())
+        return true;
+    if (!sc.Take('T'))
+        sc.SkipBlanks();
     auto hh = sc.Number(2);
-    if (!hh || !sc.Take(':')) return false;
+    if (!hh || !sc.Take(':'))
+        return false;
     auto mm = sc.Number(2);
-    if (!mm) return false;
+    if (!mm)
+        return false;
     h = *hh;
     mi = *mm;
     if (sc.Take(':')) {
         auto ss = sc.Number(2);
-        if (!ss) return false;
+        if (!ss)
+            return false;
         sec = *ss;
     }
     sc.SkipBlanks();
@@ -69,7 +76,8 @@ bool ReadTime(Scanner& sc, int& h, int& mi, int& sec) {
         const char a = static_cast<char>(std::toupper(static_cast<unsigned char>(sc.s[sc.i])));
         const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(sc.s[sc.i + 1])));
         if ((a == 'A' || a == 'P') && m == 'M') {
-            if (h < 1 || h > 12) return false;
+            if (h < 1 || h > 12)
+                return false;
             h = (h % 12) + (a == 'P' ? 12 : 0);
             sc.i += 2;
         }
@@ -81,24 +89,30 @@ std::optional<local_seconds> Parse(std::string_view text) {
     Scanner sc{text};
     sc.SkipBlanks();
     auto first = sc.Number(4);
-    if (!first) return std::nullopt;
+    if (!first)
+        return std::nullopt;
     int y, mo, d, h, mi, sec;
     if (sc.Take('-')) {  // yyyy-MM-dd
         auto m = sc.Number(2);
-        if (!m || !sc.Take('-')) return std::nullopt;
+        if (!m || !sc.Take('-'))
+            return std::nullopt;
         auto dd = sc.Number(2);
-        if (!dd) return std::nullopt;
+        if (!dd)
+            return std::nullopt;
         y = *first, mo = *m, d = *dd;
     } else if (sc.Take('/')) {  // M/d/yyyy
         auto dd = sc.Number(2);
-        if (!dd || !sc.Take('/')) return std::nullopt;
+        if (!dd || !sc.Take('/'))
+            return std::nullopt;
         auto yy = sc.Number(4);
-        if (!yy) return std::nullopt;
+        if (!yy)
+            return std::nullopt;
         mo = *first, d = *dd, y = *yy;
     } else {
         return std::nullopt;
     }
-    if (y < 1 || !ReadTime(sc, h, mi, sec)) return std::nullopt;
+    if (y < 1 || !ReadTime(sc, h, mi, sec))
+        return std::nullopt;
     return Make(y, mo, d, h, mi, sec);
 }
 
@@ -125,16 +139,20 @@ DateTimeConverter::LocalTime DateTimeConverter::ToDateTime(std::string_view time
     return Parse(time).value_or(MinValue());
 }
 
-std::string DateTimeConverter::ToCountDown(LocalTime pointTime) { return ToCountDown(pointTime, Now()); }
+std::string DateTimeConverter::ToCountDown(LocalTime pointTime) {
+    return ToCountDown(pointTime, Now());
+}
 
 std::string DateTimeConverter::ToCountDown(LocalTime pointTime, LocalTime now) {
     const auto span = pointTime - now;
-    if (span <= seconds{0}) return "";
+    if (span <= seconds{0})
+        return "";
     const long long total = span.count();
     const long long h = (total / 3600) % 24;
     const long long m = (total / 60) % 60;
     const long long s = total % 60;
-    if (h == 0) return TwoDigits(m) + ":" + TwoDigits(s);
+    if (h == 0)
+        return TwoDigits(m) + ":" + TwoDigits(s);
     return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
 }
 

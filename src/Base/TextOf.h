@@ -11,6 +11,8 @@ inline const std::string& TextOf(const engine::nrbf::Text& text) {
     return text ? *text : empty;
 }
 
-inline bool TextEmpty(const engine::nrbf::Text& text) { return !text || text->empty(); }
+inline bool TextEmpty(const engine::nrbf::Text& text) {
+    return !text || text->empty();
+}
 
 }  // namespace Base

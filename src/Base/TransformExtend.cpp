@@ -16,7 +16,8 @@ engine::Transform& TransformExtend::ClearChild(Transform& t) {
 }
 
 engine::Transform& TransformExtend::RecycleChild(Transform& t) {
-    for (int i = t.childCount() - 1; i >= 0; --i) engine::pool().Recycle(static_cast<engine::Component&>(t.GetChild(i)));
+    for (int i = t.childCount() - 1; i >= 0; --i)
+        engine::pool().Recycle(static_cast<engine::Component&>(t.GetChild(i)));
     return t;
 }
 
@@ -36,15 +37,33 @@ Vector3 WithAxis(Vector3 v, int axis, float value) {
 
 }  // namespace
 
-void TransformExtend::SetX(Transform& t, float v) { t.SetPosition(WithAxis(t.position(), 0, v)); }
-void TransformExtend::SetY(Transform& t, float v) { t.SetPosition(WithAxis(t.position(), 1, v)); }
-void TransformExtend::SetZ(Transform& t, float v) { t.SetPosition(WithAxis(t.position(), 2, v)); }
-void TransformExtend::SetLocalX(Transform& t, float v) { t.SetLocalPosition(WithAxis(t.localPosition(), 0, v)); }
-void TransformExtend::SetLocalY(Transform& t, float v) { t.SetLocalPosition(WithAxis(t.localPosition(), 1, v)); }
-void TransformExtend::SetLocalZ(Transform& t, float v) { t.SetLocalPosition(WithAxis(t.localPosition(), 2, v)); }
-void TransformExtend::SetScaleX(Transform& t, float v) { t.SetLocalScale(WithAxis(t.localScale(), 0, v)); }
-void TransformExtend::SetScaleY(Transform& t, float v) { t.SetLocalScale(WithAxis(t.localScale(), 1, v)); }
-void TransformExtend::SetScaleZ(Transform& t, float v) { t.SetLocalScale(WithAxis(t.localScale(), 2, v)); }
+void TransformExtend::SetX(Transform& t, float v) {
+    t.SetPosition(WithAxis(t.position(), 0, v));
+}
+void TransformExtend::SetY(Transform& t, float v) {
+    t.SetPosition(WithAxis(t.position(), 1, v));
+}
+void TransformExtend::SetZ(Transform& t, float v) {
+    t.SetPosition(WithAxis(t.position(), 2, v));
+}
+void TransformExtend::SetLocalX(Transform& t, float v) {
+    t.SetLocalPosition(WithAxis(t.localPosition(), 0, v));
+}
+void TransformExtend::SetLocalY(Transform& t, float v) {
+    t.SetLocalPosition(WithAxis(t.localPosition(), 1, v));
+}
+void TransformExtend::SetLocalZ(Transform& t, float v) {
+    t.SetLocalPosition(WithAxis(t.localPosition(), 2, v));
+}
+void TransformExtend::SetScaleX(Transform& t, float v) {
+    t.SetLocalScale(WithAxis(t.localScale(), 0, v));
+}
+void TransformExtend::SetScaleY(Transform& t, float v) {
+    t.SetLocalScale(WithAxis(t.localScale(), 1, v));
+}
+void TransformExtend::SetScaleZ(Transform& t, float v) {
+    t.SetLocalScale(WithAxis(t.localScale(), 2, v));
+}
 
 void TransformExtend::SetLocalScale(engine::ui::RectTransform& t, float value) {
     static_cast<Transform&>(t).SetLocalScale({value, value, value});
@@ -57,34 +76,38 @@ namespace {
 
 void ScaleTo(Transform& t, Vector3 end, float duration, TransformExtend::Action done, engine::Ease ease) {
     auto tween = engine::tween::Scale(t, end, duration).SetEase(ease);
-    if (done) tween.OnComplete(std::move(done));
+    if (done)
+        tween.OnComplete(std::move(done));
 }
 
 }  // namespace
 
-void TransformExtend::DOLocalScaleX(engine::ui::RectTransform& t, float endvalue, float duration, Action actionOnDone,
-                                    engine::Ease ease) {
+void TransformExtend::DOLocalScaleX(engine::ui::RectTransform& t, float endvalue, float duration,
+                                    Action actionOnDone, engine::Ease ease) {
     const Vector3 s = t.localScale();
     ScaleTo(t, {endvalue, s.y, s.z}, duration, std::move(actionOnDone), ease);
 }
-void TransformExtend::DOLocalScaleY(engine::ui::RectTransform& t, float endvalue, float duration, Action actionOnDone,
-                                    engine::Ease ease) {
+void TransformExtend::DOLocalScaleY(engine::ui::RectTransform& t, float endvalue, float duration,
+                                    Action actionOnDone, engine::Ease ease) {
     const Vector3 s = t.localScale();
     ScaleTo(t, {s.x, endvalue, s.z}, duration, std::move(actionOnDone), ease);
 }
-void TransformExtend::DOLocalScale(engine::ui::RectTransform& t, float endvalue, float duration, Action actionOnDone,
-                                   engine::Ease ease) {
+void TransformExtend::DOLocalScale(engine::ui::RectTransform& t, float endvalue, float duration,
+                                   Action actionOnDone, engine::Ease ease) {
     const Vector3 s = t.localScale();
     ScaleTo(t, {endvalue, endvalue, s.z}, duration, std::move(actionOnDone), ease);
 }
 
 Vector3 TransformExtend::GetLocalRotation(const Transform& t) {
     Vector3 e = t.localEulerAngles();
-    if (e.z > 180.0f) e.z -= 360.0f;
+    if (e.z > 180.0f)
+        e.z -= 360.0f;
     return e;
 }
 
-void TransformExtend::SetRotation2D(Transform& t, float angle) { t.SetEulerAngles(WithAxis(t.eulerAngles(), 2, angle)); }
+void TransformExtend::SetRotation2D(Transform& t, float angle) {
+    t.SetEulerAngles(WithAxis(t.eulerAngles(), 2, angle));
+}
 
 void TransformExtend::SetLocalRotation2D(Transform& t, float angle) {
     t.SetLocalEulerAngles(WithAxis(t.localEulerAngles(), 2, angle));

@@ -36,7 +36,9 @@ struct TransformExtend {
     static void SetY(engine::Transform& t, float v);
     static void SetZ(engine::Transform& t, float v);
     static void SetLocalPosition(engine::Transform& t, engine::Vector3 pos) { t.SetLocalPosition(pos); }
-    static void SetLocalPosition(engine::Transform& t, float x, float y, float z) { t.SetLocalPosition({x, y, z}); }
+    static void SetLocalPosition(engine::Transform& t, float x, float y, float z) {
+        t.SetLocalPosition({x, y, z});
+    }
     static void SetLocalX(engine::Transform& t, float v);
     static void SetLocalY(engine::Transform& t, float v);
     static void SetLocalZ(engine::Transform& t, float v);
@@ -57,12 +59,12 @@ struct TransformExtend {
     static void SetLocalScale(engine::ui::RectTransform& t, engine::Vector3 value);
 
     // Scale tweens of a rectangle: x only, y only, or x and y together; then actionOnDone.
-    static void DOLocalScaleX(engine::ui::RectTransform& t, float endvalue, float duration, Action actionOnDone = {},
-                              engine::Ease ease = engine::Ease::Unset);
-    static void DOLocalScaleY(engine::ui::RectTransform& t, float endvalue, float duration, Action actionOnDone = {},
-                              engine::Ease ease = engine::Ease::Unset);
-    static void DOLocalScale(engine::ui::RectTransform& t, float endvalue, float duration, Action actionOnDone = {},
-                             engine::Ease ease = engine::Ease::Unset);
+    static void DOLocalScaleX(engine::ui::RectTransform& t, float endvalue, float duration,
+                              Action actionOnDone = {}, engine::Ease ease = engine::Ease::Unset);
+    static void DOLocalScaleY(engine::ui::RectTransform& t, float endvalue, float duration,
+                              Action actionOnDone = {}, engine::Ease ease = engine::Ease::Unset);
+    static void DOLocalScale(engine::ui::RectTransform& t, float endvalue, float duration,
+                             Action actionOnDone = {}, engine::Ease ease = engine::Ease::Unset);
 
     static engine::Vector3 GetRotation(const engine::Transform& t) { return t.eulerAngles(); }
     // Local Euler angles with a z above 180 given as z - 360.

@@ -22,8 +22,8 @@ const char* AnimTypeName(AnimType type) {
 }
 
 const char* MovePositionName(MovePosition position) {
-    static const char* const names[] = {"ParentPosition", "TopScreenEdge", "RightScreenEdge", "BottomScreenEdge",
-                                        "LeftScreenEdge"};
+    static const char* const names[] = {"ParentPosition", "TopScreenEdge", "RightScreenEdge",
+                                        "BottomScreenEdge", "LeftScreenEdge"};
     return NameAt(names, static_cast<int>(position));
 }
 

@@ -43,11 +43,18 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(int width, int height, std
     int first = 100 + static_cast<int>(::getpid() % 400);
     for (int attempt = 0; attempt < 20; ++attempt) {
         int number = first + attempt * 7;
-        std::string name = ":" + std::to_string(number);
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        if (Exists(socket) || Exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        // Built by appending: g++ 12 warns wrongly about "literal" + std::string at -O3.
+        const std::string digits = std::to_string(number);
+        std::string name(":");
+        name.append(digits);
+        std::string socket("/tmp/.X11-unix/X");
+        socket.append(digits);
+        std::string lock("/tmp/.X");
+        lock.append(digits).append("-lock");
+        if (Exists(socket) || Exists(lock))
             continue;
-        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        std::string screen = std::to_string(width);
+        screen.append("x").append(std::to_string(height)).append("x24");
         std::vector<std::string> args = {xvfb, name, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());

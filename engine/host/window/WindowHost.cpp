@@ -24,6 +24,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(World& world, const WindowOptions& 
 WindowHost::WindowHost(World& world, std::unique_ptr<SdlWindow> window)
     : world_(world), window_(std::move(window)) {
     world_.screen().SetSize(window_->Width(), window_->Height());
+    // A person is at the desktop: links the game opens go to the system's handler.
+    world_.application().handToDesktop = true;
     renderPhase_ = world_.phases().Add(Phase::Render, 0, "window.render", [this] { Render(); });
 }
 

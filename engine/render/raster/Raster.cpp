@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -61,15 +62,68 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, std::uin
     }
 }
 
+// Blends `src` into n pixels, each through its own 8-bit coverage.
+void BlendCoverage(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint32_t src) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i all = _mm_set1_epi16(255);
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);  // two pixels of src
+    auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, cov + i, 4);
+        if (four == 0) {
+            continue;
+        }
+        // Each pixel's coverage in its four 16-bit channel lanes.
+        __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        m = _mm_unpacklo_epi16(m, m);
+        const __m128i mLo = _mm_unpacklo_epi32(m, m), mHi = _mm_unpackhi_epi32(m, m);
+        const __m128i sLo = div255(_mm_mullo_epi16(s16, mLo)), sHi = div255(_mm_mullo_epi16(s16, mHi));
+        // 255 minus each scaled alpha, spread over the pixel's lanes.
+        const __m128i aLo = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xff), 0xff));
+        const __m128i aHi = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xff), 0xff));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i dLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), aLo));
+        const __m128i dHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), aHi));
+        const __m128i out = _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t c = cov[i];
+        if (c != 0) {
+            dst[i] = Over(c >= 255 ? src : ScaleBytes(src, c), dst[i]);
+        }
+    }
+}
+
 struct Span {
     float lo, hi;
 };
 
+// A run of pixels: one coverage for all, or (edge >= 0) each its own from RowPlan::edges.
 struct Run {
     int x0, x1;
     std::uint32_t coverage;
+    int edge = -1;
 };
-using RowPlan = std::vector<Run>;
+
+struct RowPlan {
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> edges;
+
+    void clear() {
+        runs.clear();
+        edges.clear();
+    }
+    void push_back(Run r) { runs.push_back(r); }
+};
 
 // Up to two spans per sub-row (a ring cut by its hole).
 struct SubRow {
@@ -216,6 +270,32 @@ struct AxisGeometry {
     AxisGeometry Inset(float bx, float by) const {
         return {x0 + bx, y0 + by, x1 - bx, y1 - by, std::max(0.0f, rx - bx), std::max(0.0f, ry - by)};
     }
+    // The spans of the kSubRows sub-rows at once, branch-free so the compiler can use vector square roots.
+    void SpansAt(const float* ys, Span* out, bool* hit) const {
+        const float invRy = ry > 0.0f ? 1.0f / ry : 0.0f;
+        const float top = y0 + ry, bottom = y1 - ry;
+        float lo[kSubRows], hi[kSubRows], root[kSubRows];
+        for (int k = 0; k < kSubRows; ++k) {
+            const float y = ys[k];
+            const float into = std::max(0.0f, std::max((top - y) * invRy, (y - bottom) * invRy));
+            root[k] = std::max(0.0f, 1.0f - into * into);
+        }
+#if defined(__SSE2__)
+        static_assert(kSubRows == 4);
+        _mm_storeu_ps(root, _mm_sqrt_ps(_mm_loadu_ps(root)));
+#else
+        for (float& r : root) r = std::sqrt(r);
+#endif
+        for (int k = 0; k < kSubRows; ++k) {
+            const float chord = rx * root[k];
+            lo[k] = x0 + rx - chord;
+            hi[k] = x1 - rx + chord;
+        }
+        for (int k = 0; k < kSubRows; ++k) {
+            out[k] = {lo[k], hi[k]};
+            hit[k] = ys[k] >= y0 && ys[k] < y1 && hi[k] > lo[k];
+        }
+    }
     bool SpanAt(float y, Span& out) const {
         if (!(y >= y0) || !(y < y1) || !Valid())
             return false;
@@ -285,12 +365,33 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
         int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
         int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
         if (fullLo < fullHi) {
-            for (int x = left; x < fullLo; ++x) {
-                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            // Left of the full middle only the sub-rows' starts matter, right of it only their ends.
+            if (left < fullLo) {
+                const std::size_t at = plan.edges.size();
+                plan.push_back({left, fullLo, 0, static_cast<int>(at)});
+                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
+                std::uint8_t* cov = plan.edges.data() + at - left;
+                for (int x = left; x < fullLo; ++x) {
+                    float sum = 0.0f;
+                    for (int s = 0; s < kSubRows; ++s) {
+                        sum += std::clamp(static_cast<float>(x + 1) - rows[s].spans[0].lo, 0.0f, 1.0f);
+                    }
+                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+                }
             }
             plan.push_back({fullLo, fullHi, 255});
-            for (int x = fullHi; x < right; ++x) {
-                plan.push_back({x, x + 1, CoverageByte(PixelCoverage(rows, x))});
+            if (fullHi < right) {
+                const std::size_t at = plan.edges.size();
+                plan.push_back({fullHi, right, 0, static_cast<int>(at)});
+                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
+                std::uint8_t* cov = plan.edges.data() + at - fullHi;
+                for (int x = fullHi; x < right; ++x) {
+                    float sum = 0.0f;
+                    for (int s = 0; s < kSubRows; ++s) {
+                        sum += std::clamp(rows[s].spans[0].hi - static_cast<float>(x), 0.0f, 1.0f);
+                    }
+                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+                }
             }
             return;
         }
@@ -326,8 +427,157 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
 }
 
 void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
-    for (const Run& r : plan) {
-        BlendSpan(row, r.x0, r.x1, color, r.coverage);
+    for (const Run& r : plan.runs) {
+        if (r.edge < 0) {
+            BlendSpan(row, r.x0, r.x1, color, r.coverage);
+            continue;
+        }
+        BlendCoverage(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, color);
+    }
+}
+
+// Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter)
+// or right of it (only their ends).
+void LeftCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
+    for (int x = from; x < to; ++x) {
+        float sum = 0.0f;
+        for (int s = 0; s < kSubRows; ++s) {
+            sum += std::clamp(static_cast<float>(x + 1) - spans[s].lo, 0.0f, 1.0f);
+        }
+        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+    }
+}
+
+void RightCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
+    for (int x = from; x < to; ++x) {
+        float sum = 0.0f;
+        for (int s = 0; s < kSubRows; ++s) {
+            sum += std::clamp(spans[s].hi - static_cast<float>(x), 0.0f, 1.0f);
+        }
+        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+    }
+}
+
+// The edges and full middle of a row whose sub-rows each hold one span, as the straight band repeats it.
+struct RowEdges {
+    bool ready = false;
+    int left = 0, fullLo = 0, fullHi = 0, right = 0;
+    std::uint8_t leftCov[2] = {}, rightCov[2] = {};
+};
+
+// One row from one span per sub-row: the edges' exact coverage and the full middle, straight into the
+// row; the general planner takes rows that lack a full middle. `remember` receives a narrow-edged row.
+void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
+                    std::uint32_t color, RowEdges* remember) {
+    thread_local std::vector<std::uint8_t> edges;
+    thread_local RowPlan plan;
+    const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
+    bool all = true;
+    float loMin = std::numeric_limits<float>::infinity(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
+    for (int s = 0; s < kSubRows; ++s) {
+        all = all && hits[s];
+        loMin = std::min(loMin, spans[s].lo), loMax = std::max(loMax, spans[s].lo);
+        hiMin = std::min(hiMin, spans[s].hi), hiMax = std::max(hiMax, spans[s].hi);
+    }
+    loMin = std::max(loMin, fx0), loMax = std::max(loMax, fx0);
+    hiMin = std::min(hiMin, fx1), hiMax = std::min(hiMax, fx1);
+    const int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
+    const int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
+    if (!all || fullLo >= fullHi) {
+        SubRow rows[kSubRows];
+        for (int s = 0; s < kSubRows; ++s) {
+            rows[s].count = hits[s] && spans[s].hi > spans[s].lo ? 1 : 0;
+            rows[s].spans[0] = spans[s];
+        }
+        PlanRow(rows, clipX0, clipX1, plan);
+        RunPlan(row, plan, color);
+        return;
+    }
+    edges.resize(static_cast<std::size_t>(std::max(fullLo - left, right - fullHi)));
+    const bool keep = remember != nullptr && fullLo - left <= 2 && right - fullHi <= 2;
+    LeftCoverage(spans, left, fullLo, edges.data());
+    BlendCoverage(row + left, edges.data(), fullLo - left, color);
+    if (keep) {
+        std::copy_n(edges.data(), fullLo - left, remember->leftCov);
+    }
+    BlendSpan(row, fullLo, fullHi, color, 255);
+    RightCoverage(spans, fullHi, right, edges.data());
+    BlendCoverage(row + fullHi, edges.data(), right - fullHi, color);
+    if (keep) {
+        std::copy_n(edges.data(), right - fullHi, remember->rightCov);
+        remember->left = left, remember->fullLo = fullLo, remember->fullHi = fullHi, remember->right = right;
+        remember->ready = true;
+    }
+}
+
+void SubRowYs(int y, float* ys) {
+    for (int s = 0; s < kSubRows; ++s) {
+        ys[s] = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+    }
+}
+
+// The common case of a shape that only scales and moves, without a crop: rows straight from their
+// sub-rows' spans; a plain fill's straight band repeats its first row; an outline is the two pieces
+// between the outer and the inner shape on each side.
+void DrawAxisShape(Image& image, const AxisGeometry& outer, const AxisGeometry* inner, int y0, int y1,
+                   int clipX0, int clipX1, std::uint32_t fillColor, std::uint32_t lineColor) {
+    const bool drawFill = (fillColor >> 24) != 0, drawLine = inner != nullptr && (lineColor >> 24) != 0;
+    const AxisGeometry& fillShape = inner != nullptr ? *inner : outer;
+    const int bandY0 = static_cast<int>(std::ceil(outer.y0 + outer.ry));
+    const int bandY1 = static_cast<int>(std::floor(outer.y1 - outer.ry));
+    RowEdges band;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = image.Row(y);
+        if (inner == nullptr && band.ready && y >= bandY0 && y < bandY1) {
+            BlendCoverage(row + band.left, band.leftCov, band.fullLo - band.left, fillColor);
+            BlendSpan(row, band.fullLo, band.fullHi, fillColor, 255);
+            BlendCoverage(row + band.fullHi, band.rightCov, band.right - band.fullHi, fillColor);
+            continue;
+        }
+        float ys[kSubRows];
+        SubRowYs(y, ys);
+        Span fills[kSubRows];
+        bool fillHits[kSubRows];
+        fillShape.SpansAt(ys, fills, fillHits);
+        if (drawFill && fillShape.Valid()) {
+            const bool inBand = inner == nullptr && y >= bandY0 && y < bandY1;
+            CompositeSpans(row, fills, fillHits, clipX0, clipX1, fillColor, inBand ? &band : nullptr);
+        }
+        if (!drawLine) {
+            continue;
+        }
+        Span outs[kSubRows], lefts[kSubRows], rights[kSubRows];
+        bool outHits[kSubRows], sideHits[kSubRows];
+        outer.SpansAt(ys, outs, outHits);
+        bool split = fillShape.Valid();
+        for (int s = 0; s < kSubRows; ++s) {
+            split = split && (fillHits[s] || !outHits[s]);
+            lefts[s] = {outs[s].lo, std::max(outs[s].lo, fills[s].lo)};
+            rights[s] = {std::min(outs[s].hi, fills[s].hi), outs[s].hi};
+            sideHits[s] = outHits[s];
+        }
+        if (split) {
+            CompositeSpans(row, lefts, sideHits, clipX0, clipX1, lineColor, nullptr);
+            CompositeSpans(row, rights, sideHits, clipX0, clipX1, lineColor, nullptr);
+        } else {
+            // Rows across the outline's top or bottom: the whole outer span where the inner one misses.
+            SubRow rows[kSubRows];
+            for (int s = 0; s < kSubRows; ++s) {
+                rows[s].count = 0;
+                if (!outHits[s]) {
+                    continue;
+                }
+                if (fillHits[s] && fillShape.Valid()) {
+                    rows[s].spans[rows[s].count++] = lefts[s];
+                    rows[s].spans[rows[s].count++] = rights[s];
+                } else {
+                    rows[s].spans[rows[s].count++] = outs[s];
+                }
+            }
+            thread_local RowPlan plan;
+            PlanRow(rows, clipX0, clipX1, plan);
+            RunPlan(row, plan, lineColor);
+        }
     }
 }
 
@@ -419,6 +669,11 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
         axisInner = outlined ? axisOuter.Inset(style.outlineWidth * sx, style.outlineWidth * sy) : axisOuter;
         axisCrop = {minX, minY, maxX, maxY, 0.0f, 0.0f};
     }
+    if (axisAligned && crop == nullptr) {
+        DrawAxisShape(*target_, axisOuter, outlined ? &axisInner : nullptr, y0, y1, clipX0_, clipX1_,
+                      drawFill ? fillColor : 0u, drawLine ? lineColor : 0u);
+        return;
+    }
     // Along a pixel row the shape-space point moves by the inverse map's x column per pixel.
     const Affine2D inv = toPixels.Inverse();
     const Vec dir{inv.a, inv.b};
@@ -446,14 +701,24 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
             RunPlan(row, bandLine, lineColor);
             continue;
         }
+        float subY[kSubRows];
+        Span outs[kSubRows], ins[kSubRows];
+        bool outHits[kSubRows], inHits[kSubRows];
         for (int s = 0; s < kSubRows; ++s) {
-            float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+            subY[s] = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+        }
+        if (axisAligned) {
+            axisOuter.SpansAt(subY, outs, outHits);
+            if (outlined) {
+                axisInner.SpansAt(subY, ins, inHits);
+            }
+        }
+        for (int s = 0; s < kSubRows; ++s) {
+            const float sy = subY[s];
             Vec q{inv.c * sy + inv.tx, inv.d * sy + inv.ty};
-            Span out{}, in{};
-            bool hitOuter = axisAligned ? axisOuter.SpanAt(sy, out) : outer.Clip(q, dir, out);
-            bool hitInner = !outlined     ? hitOuter
-                            : axisAligned ? axisInner.SpanAt(sy, in)
-                                          : inner.Clip(q, dir, in);
+            Span out = outs[s], in = ins[s];
+            bool hitOuter = axisAligned ? outHits[s] : outer.Clip(q, dir, out);
+            bool hitInner = !outlined ? hitOuter : axisAligned ? inHits[s] : inner.Clip(q, dir, in);
             if (!outlined) {
                 in = out;
             }
@@ -508,15 +773,12 @@ void Raster::BlendMask(int x, int y, int w, int h, const std::uint8_t* mask, int
         return;
     const int cx0 = std::max(clipX0_, x), cx1 = std::min(clipX1_, x + w);
     const int cy0 = std::max(clipY0_, y), cy1 = std::min(clipY1_, y + h);
+    if (cx0 >= cx1) {
+        return;
+    }
     for (int py = cy0; py < cy1; ++py) {
-        std::uint32_t* row = target_->Row(py);
-        const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * stride - x;
-        for (int px = cx0; px < cx1; ++px) {
-            std::uint32_t c = m[px];
-            if (c == 0)
-                continue;
-            row[px] = Over(c == 255 ? src : ScaleBytes(src, c), row[px]);
-        }
+        const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * stride + (cx0 - x);
+        BlendCoverage(target_->Row(py) + cx0, m, cx1 - cx0, src);
     }
 }
 

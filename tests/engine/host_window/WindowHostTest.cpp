@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/host/window/VirtualDisplay.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,11 +17,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Png.h"
 #include "engine/testing/TestWorld.h"
-
-// The system's display libraries keep a few allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:libxcb.so\n";
-}
 
 namespace engine {
 namespace {
@@ -94,6 +91,8 @@ protected:
 
 TEST_F(WindowHostTest, RastersAtTheWindowSizeAndAClickReachesTheCollider) {
     Frames(3);
+    EXPECT_TRUE(world().application().handToDesktop);
+    EXPECT_EQ(world().screen().width(), kWidth);
     ASSERT_EQ(host->lastFrame().Width(), kWidth);
     ASSERT_EQ(host->lastFrame().Height(), kHeight);
     EXPECT_EQ(host->lastFrame().At(kWidth / 2, kHeight / 2), kRed);

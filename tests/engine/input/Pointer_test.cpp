@@ -94,3 +94,27 @@ TEST_F(Pointer, FrameStateForPolling) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(Pointer, ACaptureTakesTapsButNeverStrandsAHeldPress) {
+    auto& item = Item("item", {0, 0, 0});
+    int taken = 0;
+    finger.PressAt({0, 0, 0});
+    engine::input().SetCapture([&](const engine::RawPointerEvent& e) {
+        if (e.kind == engine::RawPointerEvent::Kind::Press)
+            ++taken;
+        return true;
+    });
+    finger.Release();  // ends the game's press even though the overlay takes it
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(item.got, (Strings{"down@0", "up@1"}));
+    engine::input().ClearCapture();
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(item.got.size(), 4u);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -10,6 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Png.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -91,6 +95,19 @@ TEST_F(CaptureTest, ScreenDrawsPassesOverTheSceneAndWritesPng) {
     auto back = ReadPng(file);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, screen);
+}
+
+TEST_F(CaptureTest, UiDrawsOverSpritesWhateverTheirOrder) {
+    Square("sprite", Color::red(), {0, 0, -5}, 1000, 10);
+    SceneObject& canvas = Make("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    SceneObject& panel = canvas.CreateChild("Panel");
+    panel.AddComponent<ui::Image>().SetColor(Color::blue());
+    ui::RectOf(panel).SetSizeDelta({540, 960});  // the middle quarter of the 1080 x 1920 reference
+    ui::EventSystem::Of(world());
+    Image screen = CaptureScreen(world(), 100, 200);
+    EXPECT_EQ(screen.At(50, 100), kBlue);
+    EXPECT_EQ(screen.At(10, 100), kRed);
 }
 
 TEST_F(CaptureTest, NoCameraGivesBlackAndPassesStillRun) {

@@ -242,9 +242,11 @@ TEST_F(TweenManagerTest, IntTweenRounds) {
     auto state = std::make_shared<ValueTween<int>>([&] { return seconds; },
                                                    [&](const int& v) { seconds = v; }, 0, 5.0f);
     manager_.Add(state).SetEase(Ease::Linear);
-    Frames(96);  // 1.5 s: 3.5 rounds away from zero
+    Frames(96);  // 1.5 s: 3.5 rounds to the even 4
     EXPECT_EQ(seconds, 4);
-    Frames(224);
+    Frames(64);  // 2.5 s: 2.5 rounds to the even 2
+    EXPECT_EQ(seconds, 2);
+    Frames(160);
     EXPECT_EQ(seconds, 0);
 }
 

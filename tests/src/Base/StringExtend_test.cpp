@@ -11,7 +11,9 @@ struct IdCase {
 
 class RegexToIdTest : public testing::TestWithParam<IdCase> {};
 
-TEST_P(RegexToIdTest, MakesTheId) { EXPECT_EQ(Base::StringExtend::RegexToId(GetParam().value), GetParam().id); }
+TEST_P(RegexToIdTest, MakesTheId) {
+    EXPECT_EQ(Base::StringExtend::RegexToId(GetParam().value), GetParam().id);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegexToIdTest,
                          testing::Values(IdCase{"Big Red-Car", "big_red_car"}, IdCase{"", ""},

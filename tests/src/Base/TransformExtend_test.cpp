@@ -91,7 +91,8 @@ TEST_F(TransformExtendTest, ShapeTransformPlacesByIndex) {
     SceneObject& p1 = shape.CreateChild("P1");
     p0.transform().SetLocalPosition({1, 1, 0});
     p1.transform().SetLocalPosition({2, 2, 0});
-    s.posList = {engine::Ref<engine::Transform>(&p0.transform()), engine::Ref<engine::Transform>(&p1.transform())};
+    s.posList = {engine::Ref<engine::Transform>(&p0.transform()),
+                 engine::Ref<engine::Transform>(&p1.transform())};
     EXPECT_EQ(s.totalPos(), 2);
     SceneObject& item = Make("Item");
     std::vector<engine::Ref<engine::Transform>> items{engine::Ref<engine::Transform>(&item.transform())};

@@ -35,7 +35,9 @@ struct ListCase {
 
 class AIGameLevelListTest : public AIGameLevelTest, public testing::WithParamInterface<ListCase> {};
 
-TEST_P(AIGameLevelListTest, MixesBandsByPoint) { EXPECT_EQ(Types(AIGameLevel::GetAIList(GetParam().point, GetParam().take)), GetParam().types); }
+TEST_P(AIGameLevelListTest, MixesBandsByPoint) {
+    EXPECT_EQ(Types(AIGameLevel::GetAIList(GetParam().point, GetParam().take)), GetParam().types);
+}
 
 constexpr auto H = AILevelType::HIGH;
 constexpr auto M = AILevelType::MEDIUM;

@@ -22,7 +22,8 @@ TEST_P(ScreenScaleStepTest, ClassifiesTheRatio) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenScaleStepTest,
-    testing::Values(StepCase{1.0f, 1.22f, ScreenAspect::is43}, StepCase{4.0f / 3.0f, 1.12f, ScreenAspect::is43},
+    testing::Values(StepCase{1.0f, 1.22f, ScreenAspect::is43},
+                    StepCase{4.0f / 3.0f, 1.12f, ScreenAspect::is43},
                     // 1.44f is 1.44000006, above the double 1.44; 1.68f is 1.67999995, below 1.68.
                     StepCase{1.44f, 1.02f, ScreenAspect::is169}, StepCase{1.68f, 1.02f, ScreenAspect::is169},
                     StepCase{1.7778f, 1.0f, ScreenAspect::is169}, StepCase{1.78f, 1.0f, ScreenAspect::is169},

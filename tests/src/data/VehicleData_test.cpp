@@ -31,8 +31,9 @@ TEST_P(VehicleRankTest, FromStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VehicleRankTest,
-                         testing::Values(RankCase{0, "D"}, RankCase{1, "C"}, RankCase{2, "B"}, RankCase{3, "A"},
-                                         RankCase{4, "S"}, RankCase{5, "SS"}, RankCase{7, "-"}, RankCase{-1, "-"}));
+                         testing::Values(RankCase{0, "D"}, RankCase{1, "C"}, RankCase{2, "B"},
+                                         RankCase{3, "A"}, RankCase{4, "S"}, RankCase{5, "SS"},
+                                         RankCase{7, "-"}, RankCase{-1, "-"}));
 
 TEST(VehicleDataTest, StoredRankWins) {
     VehicleData v;
