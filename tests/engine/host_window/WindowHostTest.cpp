@@ -18,11 +18,6 @@
 #include "engine/render/raster/Png.h"
 #include "engine/testing/TestWorld.h"
 
-// The system's display libraries keep a few allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:libxcb.so\n";
-}
-
 namespace engine {
 namespace {
 
@@ -141,6 +136,31 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(host->RunFrame(1.0f / 60.0f));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WindowWithoutDisplay, RefusesToOpenAndSaysWhy) {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr)
+        GTEST_SKIP() << "SDL_VIDEODRIVER chooses the driver here";
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedWayland = wayland ? wayland : "";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    std::string why;
+    auto window = SdlWindow::Open({}, &why);
+    if (display)
+        ::setenv("DISPLAY", saved.c_str(), 1);
+    if (wayland)
+        ::setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(why.find("DISPLAY"), std::string::npos);
 }
 
 }  // namespace
