@@ -17,7 +17,8 @@ void BM_Shape(benchmark::State& state) {
     engine::ShapeStyle style{kind, 15.0f, variant == kOutlined ? 4.0f : 0.0f, {0.1f, 0.1f, 0.1f, 1}};
     const engine::Rgba fill{0.3f, 0.6f, 0.9f, variant == kSeeThrough ? 0.6f : 1.0f};
     const float turn = variant == kTurned ? 0.45f : 0.0f;
-    const engine::Affine2D map{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 200.3f, 200.6f};
+    const engine::Affine2D map{std::cos(turn), std::sin(turn), -std::sin(turn),
+                               std::cos(turn), 200.3f,         200.6f};
     for (auto _ : state) {
         raster.DrawShape(style, {-50, -50, 100, 100}, fill, map);
         benchmark::DoNotOptimize(image.Words().data());
@@ -33,9 +34,11 @@ void BM_Text(benchmark::State& state) {
     engine::Image image(1080, 200, engine::Pixel{235, 224, 204, 255});
     engine::Raster raster(image);
     std::uint8_t mask[40 * 48];
-    for (int i = 0; i < 40 * 48; ++i) mask[i] = static_cast<std::uint8_t>((i * 37) % 7 < 3 ? 0 : (i * 13) % 256);
+    for (int i = 0; i < 40 * 48; ++i)
+        mask[i] = static_cast<std::uint8_t>((i * 37) % 7 < 3 ? 0 : (i * 13) % 256);
     for (auto _ : state) {
-        for (int g = 0; g < 45; ++g) raster.BlendMask(10 + g * 23, 50, 40, 48, mask, 40, {0.1f, 0.1f, 0.1f, 1});
+        for (int g = 0; g < 45; ++g)
+            raster.BlendMask(10 + g * 23, 50, 40, 48, mask, 40, {0.1f, 0.1f, 0.1f, 1});
         benchmark::DoNotOptimize(image.Words().data());
     }
 }

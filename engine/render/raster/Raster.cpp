@@ -373,6 +373,44 @@ std::uint32_t CoverageByte(float c) {
     return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter,
+// `rising`) or right of it (only their ends). Four pixels at a time, each summing its sub-rows in the
+// same order as the scalar tail so both give the same bytes.
+template <bool rising>
+void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
+    auto at = [spans](int s) { return rising ? spans[s].lo : spans[s].hi; };
+    int x = from;
+#if defined(__SSE2__)
+    static_assert(kSubRows == 4);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 e0 = _mm_set1_ps(at(0)), e1 = _mm_set1_ps(at(1)), e2 = _mm_set1_ps(at(2)),
+                 e3 = _mm_set1_ps(at(3));
+    auto part = [&](__m128 px, __m128 e) {
+        return _mm_min_ps(_mm_max_ps(rising ? _mm_sub_ps(px, e) : _mm_sub_ps(e, px), zero), one);
+    };
+    for (; x + 4 <= to; x += 4) {
+        const __m128i xi = _mm_add_epi32(_mm_set1_epi32(rising ? x + 1 : x), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128 px = _mm_cvtepi32_ps(xi);
+        __m128 sum = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(zero, part(px, e0)), part(px, e1)), part(px, e2)), part(px, e3));
+        sum = _mm_min_ps(_mm_max_ps(_mm_div_ps(sum, _mm_set1_ps(static_cast<float>(kSubRows))), zero), one);
+        const __m128i bytes =
+            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), bytes);
+        const int four = _mm_cvtsi128_si32(packed);
+        std::memcpy(out + (x - from), &four, 4);
+    }
+#endif
+    for (; x < to; ++x) {
+        float sum = 0.0f;
+        for (int s = 0; s < kSubRows; ++s) {
+            sum += std::clamp(rising ? static_cast<float>(x + 1) - at(s) : at(s) - static_cast<float>(x),
+                              0.0f, 1.0f);
+        }
+        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+    }
+}
+
 // Plans one pixel row as runs of constant coverage: pixels that hold a span end get their exact
 // coverage, the runs between them a constant one.
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
@@ -395,33 +433,22 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
         int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
         int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
         if (fullLo < fullHi) {
+            const Span spans[kSubRows] = {rows[0].spans[0], rows[1].spans[0], rows[2].spans[0],
+                                          rows[3].spans[0]};
+            static_assert(kSubRows == 4);
             // Left of the full middle only the sub-rows' starts matter, right of it only their ends.
             if (left < fullLo) {
                 const std::size_t at = plan.edges.size();
                 plan.push_back({left, fullLo, 0, static_cast<int>(at)});
                 plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
-                std::uint8_t* cov = plan.edges.data() + at - left;
-                for (int x = left; x < fullLo; ++x) {
-                    float sum = 0.0f;
-                    for (int s = 0; s < kSubRows; ++s) {
-                        sum += std::clamp(static_cast<float>(x + 1) - rows[s].spans[0].lo, 0.0f, 1.0f);
-                    }
-                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
-                }
+                EdgeCoverage<true>(spans, left, fullLo, plan.edges.data() + at);
             }
             plan.push_back({fullLo, fullHi, 255});
             if (fullHi < right) {
                 const std::size_t at = plan.edges.size();
                 plan.push_back({fullHi, right, 0, static_cast<int>(at)});
                 plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
-                std::uint8_t* cov = plan.edges.data() + at - fullHi;
-                for (int x = fullHi; x < right; ++x) {
-                    float sum = 0.0f;
-                    for (int s = 0; s < kSubRows; ++s) {
-                        sum += std::clamp(rows[s].spans[0].hi - static_cast<float>(x), 0.0f, 1.0f);
-                    }
-                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
-                }
+                EdgeCoverage<false>(spans, fullHi, right, plan.edges.data() + at);
             }
             return;
         }
@@ -463,28 +490,6 @@ void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
             continue;
         }
         BlendCoverage(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, color);
-    }
-}
-
-// Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter)
-// or right of it (only their ends).
-void LeftCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
-    for (int x = from; x < to; ++x) {
-        float sum = 0.0f;
-        for (int s = 0; s < kSubRows; ++s) {
-            sum += std::clamp(static_cast<float>(x + 1) - spans[s].lo, 0.0f, 1.0f);
-        }
-        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
-    }
-}
-
-void RightCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
-    for (int x = from; x < to; ++x) {
-        float sum = 0.0f;
-        for (int s = 0; s < kSubRows; ++s) {
-            sum += std::clamp(spans[s].hi - static_cast<float>(x), 0.0f, 1.0f);
-        }
-        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
     }
 }
 
@@ -564,7 +569,7 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
         wide.resize(static_cast<std::size_t>(widest));
         edges = wide.data();
     }
-    LeftCoverage(spans, left, fullLo, edges);
+    EdgeCoverage<true>(spans, left, fullLo, edges);
     if (record != nullptr) {
         RecordCoverage(*record, left, edges, fullLo - left, color);
         record->push_back({fullLo, fullHi, 255, -1, color});
@@ -572,7 +577,7 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
         BlendCoverage(row + left, edges, fullLo - left, color);
         BlendSpan(row, fullLo, fullHi, color, 255);
     }
-    RightCoverage(spans, fullHi, right, edges);
+    EdgeCoverage<false>(spans, fullHi, right, edges);
     if (record != nullptr) {
         RecordCoverage(*record, fullHi, edges, right - fullHi, color);
     } else {
