@@ -4,8 +4,9 @@
 // release per frame: a press and a release sampled together arrive as a press now and a release next
 // frame). Step 2 sends the collider hooks: OnPointerDown to the nearest collider on the main camera's ray,
 // OnPointerDrag every later held frame, OnPointerUp on release wherever the pointer is (also after the
-// collider was disabled, not after the object was destroyed). Colliders get these whatever UI lies under
-// the pointer; game code asks IsPointerOverUI() where it wants to ignore a tap.
+// collider was disabled, not after the object was destroyed). The hooks go to every behaviour of the
+// object, enabled or not (the game's props keep their own flags), while the object is active. Colliders get
+// these whatever UI lies under the pointer; game code asks IsPointerOverUI() where it wants to ignore a tap.
 #include <deque>
 #include <functional>
 

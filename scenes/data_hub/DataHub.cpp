@@ -1,6 +1,5 @@
 #include "scenes/data_hub/DataHub.h"
 
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -14,10 +13,16 @@ namespace {
 using namespace Base;
 
 // --- Authored values --------------------------------------------------------------------------------
+// Ids as the save files of the studio's template name them ("stage_1_level_2", "car_red", "wheel_sport").
 constexpr int kStages = 2;
-constexpr int kLevelsPerStage = 3;
-const GameMode kLevelModes[kLevelsPerStage] = {GameMode::Time, GameMode::Pvp, GameMode::Trial};
-const char* const kVehicles[] = {"Scooter", "Pickup", "Van"};
+constexpr int kLevelsPerStage = 2;
+const GameMode kLevelModes[kLevelsPerStage] = {GameMode::Time, GameMode::Pvp};
+struct VehicleSpec {
+    const char* name;
+    const char* id;
+};
+const VehicleSpec kVehicles[] = {
+    {"Red Car", "car_red"}, {"Blue Van", "car_blue"}, {"Green Pickup", "car_green"}};
 const char* const kWheels[] = {"Wheel Basic", "Wheel Sport", "Wheel Offroad"};
 struct PaintSpec {
     const char* name;
@@ -29,24 +34,27 @@ const PaintSpec kPaints[] = {{"Paint White", {1, 1, 1, 1}},
                              {"Paint Yellow", {0.98f, 0.8f, 0.2f, 1}}};
 
 std::string IdOf(const std::string& name) {
-    std::string id = name;
-    for (char& c : id)
-        c = c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return id;
+    return Base::detail::IdFromName(name);
 }
 
 std::shared_ptr<StageDatas> MakeStages() {
     auto stages = std::make_shared<StageDatas>();
     for (int s = 0; s < kStages; ++s) {
         auto stage = std::make_shared<Stage>();
+        stage->name = "STAGE " + std::to_string(s + 1);
+        stage->id = "stage_" + std::to_string(s + 1);
         for (int l = 0; l < kLevelsPerStage; ++l) {
             auto level = std::make_shared<StageLevel>();
+            level->name = "STAGE " + std::to_string(s + 1) + " LEVEL " + std::to_string(l + 1);
+            level->id = IdOf(*level->name);
             level->mode = kLevelModes[l];
             Mission first;
             first.name = "Finish";
+            first.id = "finish";
             first.target = 1;
             Mission second;
             second.name = "Finish Fast";
+            second.id = "finish_fast";
             second.target = 3;
             level->missions = {first, second};
             stage->levels.push_back(level);
@@ -54,7 +62,6 @@ std::shared_ptr<StageDatas> MakeStages() {
         stages->list.push_back(stage);
     }
     stages->UpdateIndex();
-    stages->UpdateNameByIndex();
     stages->list.front()->isUnlocked = true;
     stages->list.front()->levels.front()->isUnlocked = true;
     return stages;
@@ -75,10 +82,10 @@ std::shared_ptr<UpgradeItem> Upgrade(const char* name, float base, float max) {
 std::shared_ptr<VehicleDatas> MakeVehicles() {
     auto vehicles = std::make_shared<VehicleDatas>();
     int i = 0;
-    for (const char* name : kVehicles) {
+    for (const VehicleSpec& spec : kVehicles) {
         auto v = std::make_shared<VehicleBase>();
-        v->name = name;
-        v->id = IdOf(name);
+        v->name = spec.name;
+        v->id = spec.id;
         v->index = i;
         v->star = 2 + i;
         v->price = (i + v->star) * vehicles->priceBase * 2;

@@ -79,11 +79,13 @@ int AddMessageReceived(MessageHandler handler) {
 }
 
 void RemoveTokenReceived(int id) {
+    firebase::sim::Journal::Record("messaging.RemoveTokenReceived");
     std::lock_guard lock(S().mutex);
     S().tokenHandlers.erase(id);
 }
 
 void RemoveMessageReceived(int id) {
+    firebase::sim::Journal::Record("messaging.RemoveMessageReceived");
     std::lock_guard lock(S().mutex);
     S().messageHandlers.erase(id);
 }

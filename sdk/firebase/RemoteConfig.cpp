@@ -246,6 +246,7 @@ void ActivateAsync(Continuation<bool> continuation) {
 }
 
 std::vector<std::string> Keys() {
+    sim::Journal::Record("remote_config.Keys");
     std::lock_guard lock(S().mutex);
     std::set<std::string> keys;
     for (const auto& [k, v] : S().defaults) {
@@ -258,6 +259,7 @@ std::vector<std::string> Keys() {
 }
 
 ConfigValue GetValue(std::string_view key) {
+    sim::Journal::Record("remote_config.GetValue", ordered_json({{"key", key}}).dump());
     const auto settings = sim::Current();
     if (settings.throwOnRead.contains(std::string(key))) {
         throw std::runtime_error("[remote_config] simulated failure reading " + std::string(key));

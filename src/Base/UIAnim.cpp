@@ -124,17 +124,20 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
 void UIAnim::Hide(Action onCompleted, bool force) {
     if (_status != UIAnimStatus::IsShowing && _status != UIAnimStatus::IsShow && !force)
         return;
-    status(UIAnimStatus::IsHiding);
 
     TakeParts();
+    // A running show is completed first (its completion marks the panel shown); only then does the panel
+    // count as hiding, so the status reads IsHiding for the whole hide.
     engine::Tween tween;
     if (canvasGroup) {
         engine::tween::Kill(canvasGroup.get(), true);
+        status(UIAnimStatus::IsHiding);
         tween = engine::tween::Fade(*canvasGroup, 0.0f, timeAnimationOut);
     } else {
         RectTransform& rect = *rectTransform;
         const engine::Vector2 end = UIAnimManager::GetPosBy(rect, positionOut);
         engine::tween::Kill(&rect, true);
+        status(UIAnimStatus::IsHiding);
         tween = engine::tween::AnchorPos(rect, end, timeAnimationOut);
     }
     const engine::Ref<UIAnim> self(this);

@@ -4,6 +4,8 @@
 #include "Base/ItemData.h"
 #include "analytics/EventNormalization.h"
 #include "analytics/FirebaseManager.h"
+#include "data/DataManager.h"
+#include "data/UserData.h"
 #include "engine/core/Log.h"
 #include "firebase/Analytics.h"
 
@@ -78,6 +80,18 @@ void FirebaseManager::LogItem(const std::string& eventName, const ItemData& item
     LogEvent(eventName, AnalyticParams{{"itemDd", item.id ? AnalyticValue(*item.id) : AnalyticValue()},
                                        {"isOwner", item.isOwner},
                                        {"isUnlocked", item.isUnlocked}});
+}
+
+void FirebaseManager::LogIAP(const std::string& productId, IAPStatus status) {
+    const auto profile = DataManager::UserData;
+    if (!profile) {
+        return;
+    }
+    LogEvent(productId + "_" + std::string(ToString(status)),
+             AnalyticParams{{"totalPlay", profile->totalPlay()},
+                            {"totalComplete", profile->totalComplete},
+                            {"totalSoftCurrency", profile->totalSoftCurrency()},
+                            {"totalHardCurrency", profile->totalHardCurrency()}});
 }
 
 namespace {

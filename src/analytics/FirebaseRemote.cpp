@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "engine/core/Log.h"
 
@@ -185,7 +186,7 @@ void FirebaseRemote::ReadBackInto(GameConfig& config) {
 }
 
 GameConfig* FirebaseRemote::gameConfig() {
-    return nullptr;
+    return DataManager::GameConfig.get();
 }
 
 }  // namespace Base

@@ -1,7 +1,6 @@
 #include "data/VehicleDatas.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Base/TextOf.h"
 #include "data/DataManager.h"
@@ -100,11 +99,7 @@ void VehicleDatas::UpdateNameByTemplateName() {
         if (!vehicle->objectTemplate)
             continue;
         vehicle->name = vehicle->objectTemplate->name();
-        std::string id = TextOf(vehicle->name);
-        for (char& c : id) {
-            c = c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        vehicle->id = id;
+        vehicle->id = detail::IdFromName(vehicle->objectTemplate->name());
     }
 }
 

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+// Under the leak checker of sanitizer builds: the system's display libraries (D-Bus, X11) keep a few
+// allocations until the process ends. Without a sanitizer nothing reads this.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:libxcb.so\n";
+}
+
 namespace engine {
 
 struct SdlWindow::Handles {

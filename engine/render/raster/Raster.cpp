@@ -135,31 +135,48 @@ struct Vec {
     float x, y;
 };
 
-bool ClipLineToBox(Vec q, Vec d, float x0, float y0, float x1, float y1, Span& out) {
+// A row's direction in shape space with its reciprocals, the same for every row of a shape.
+struct Dir {
+    float x, y, invX, invY;
+    bool alongX, alongY;  // not parallel to that axis's slab
+    Dir(float dx, float dy)
+        : x(dx),
+          y(dy),
+          invX(std::fabs(dx) < 1e-12f ? 0.0f : 1.0f / dx),
+          invY(std::fabs(dy) < 1e-12f ? 0.0f : 1.0f / dy),
+          alongX(std::fabs(dx) >= 1e-12f),
+          alongY(std::fabs(dy) >= 1e-12f) {}
+};
+
+bool ClipLineToBox(Vec q, const Dir& d, float x0, float y0, float x1, float y1, Span& out) {
     float lo = -std::numeric_limits<float>::infinity();
     float hi = std::numeric_limits<float>::infinity();
-    const float qs[2] = {q.x, q.y}, ds[2] = {d.x, d.y}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
+    const float qs[2] = {q.x, q.y}, invs[2] = {d.invX, d.invY}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
+    const bool moves[2] = {d.alongX, d.alongY};
     for (int axis = 0; axis < 2; ++axis) {
-        if (std::fabs(ds[axis]) < 1e-12f) {
-            if (qs[axis] < mins[axis] || qs[axis] > maxs[axis])
+        if (!moves[axis]) {
+            if (qs[axis] < mins[axis] || qs[axis] > maxs[axis]) {
                 return false;
+            }
             continue;
         }
-        float t0 = (mins[axis] - qs[axis]) / ds[axis];
-        float t1 = (maxs[axis] - qs[axis]) / ds[axis];
-        if (t0 > t1)
+        float t0 = (mins[axis] - qs[axis]) * invs[axis];
+        float t1 = (maxs[axis] - qs[axis]) * invs[axis];
+        if (t0 > t1) {
             std::swap(t0, t1);
+        }
         lo = std::max(lo, t0);
         hi = std::min(hi, t1);
     }
-    if (!(lo < hi))
+    if (!(lo < hi)) {
         return false;
+    }
     out = {lo, hi};
     return true;
 }
 
 // Line against the ellipse centred at c with semi-axes (rx, ry).
-bool ClipLineToEllipse(Vec q, Vec d, Vec c, float rx, float ry, Span& out) {
+bool ClipLineToEllipse(Vec q, const Dir& d, Vec c, float rx, float ry, Span& out) {
     if (rx <= 0.0f || ry <= 0.0f)
         return false;
     float fx = (q.x - c.x) / rx, fy = (q.y - c.y) / ry;
@@ -187,7 +204,7 @@ struct Geometry {
         return {kind, x0 + by, y0 + by, x1 - by, y1 - by, std::max(0.0f, radius - by)};
     }
 
-    bool Clip(Vec q, Vec d, Span& out) const {
+    bool Clip(Vec q, const Dir& d, Span& out) const {
         if (!Valid())
             return false;
         switch (kind) {
@@ -436,6 +453,151 @@ void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
     }
 }
 
+// Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter)
+// or right of it (only their ends).
+void LeftCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
+    for (int x = from; x < to; ++x) {
+        float sum = 0.0f;
+        for (int s = 0; s < kSubRows; ++s) {
+            sum += std::clamp(static_cast<float>(x + 1) - spans[s].lo, 0.0f, 1.0f);
+        }
+        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+    }
+}
+
+void RightCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
+    for (int x = from; x < to; ++x) {
+        float sum = 0.0f;
+        for (int s = 0; s < kSubRows; ++s) {
+            sum += std::clamp(spans[s].hi - static_cast<float>(x), 0.0f, 1.0f);
+        }
+        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+    }
+}
+
+// The edges and full middle of a row whose sub-rows each hold one span, as the straight band repeats it.
+struct RowEdges {
+    bool ready = false;
+    int left = 0, fullLo = 0, fullHi = 0, right = 0;
+    std::uint8_t leftCov[2] = {}, rightCov[2] = {};
+};
+
+// One row from one span per sub-row: the edges' exact coverage and the full middle, straight into the
+// row; the general planner takes rows that lack a full middle. `remember` receives a narrow-edged row.
+void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
+                    std::uint32_t color, RowEdges* remember) {
+    thread_local std::vector<std::uint8_t> edges;
+    thread_local RowPlan plan;
+    const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
+    bool all = true;
+    float loMin = std::numeric_limits<float>::infinity(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
+    for (int s = 0; s < kSubRows; ++s) {
+        all = all && hits[s];
+        loMin = std::min(loMin, spans[s].lo), loMax = std::max(loMax, spans[s].lo);
+        hiMin = std::min(hiMin, spans[s].hi), hiMax = std::max(hiMax, spans[s].hi);
+    }
+    loMin = std::max(loMin, fx0), loMax = std::max(loMax, fx0);
+    hiMin = std::min(hiMin, fx1), hiMax = std::min(hiMax, fx1);
+    const int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
+    const int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
+    if (!all || fullLo >= fullHi) {
+        SubRow rows[kSubRows];
+        for (int s = 0; s < kSubRows; ++s) {
+            rows[s].count = hits[s] && spans[s].hi > spans[s].lo ? 1 : 0;
+            rows[s].spans[0] = spans[s];
+        }
+        PlanRow(rows, clipX0, clipX1, plan);
+        RunPlan(row, plan, color);
+        return;
+    }
+    edges.resize(static_cast<std::size_t>(std::max(fullLo - left, right - fullHi)));
+    const bool keep = remember != nullptr && fullLo - left <= 2 && right - fullHi <= 2;
+    LeftCoverage(spans, left, fullLo, edges.data());
+    BlendCoverage(row + left, edges.data(), fullLo - left, color);
+    if (keep) {
+        std::copy_n(edges.data(), fullLo - left, remember->leftCov);
+    }
+    BlendSpan(row, fullLo, fullHi, color, 255);
+    RightCoverage(spans, fullHi, right, edges.data());
+    BlendCoverage(row + fullHi, edges.data(), right - fullHi, color);
+    if (keep) {
+        std::copy_n(edges.data(), right - fullHi, remember->rightCov);
+        remember->left = left, remember->fullLo = fullLo, remember->fullHi = fullHi, remember->right = right;
+        remember->ready = true;
+    }
+}
+
+void SubRowYs(int y, float* ys) {
+    for (int s = 0; s < kSubRows; ++s) {
+        ys[s] = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+    }
+}
+
+// The common case of a shape that only scales and moves, without a crop: rows straight from their
+// sub-rows' spans; a plain fill's straight band repeats its first row; an outline is the two pieces
+// between the outer and the inner shape on each side.
+void DrawAxisShape(Image& image, const AxisGeometry& outer, const AxisGeometry* inner, int y0, int y1,
+                   int clipX0, int clipX1, std::uint32_t fillColor, std::uint32_t lineColor) {
+    const bool drawFill = (fillColor >> 24) != 0, drawLine = inner != nullptr && (lineColor >> 24) != 0;
+    const AxisGeometry& fillShape = inner != nullptr ? *inner : outer;
+    const int bandY0 = static_cast<int>(std::ceil(outer.y0 + outer.ry));
+    const int bandY1 = static_cast<int>(std::floor(outer.y1 - outer.ry));
+    RowEdges band;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = image.Row(y);
+        if (inner == nullptr && band.ready && y >= bandY0 && y < bandY1) {
+            BlendCoverage(row + band.left, band.leftCov, band.fullLo - band.left, fillColor);
+            BlendSpan(row, band.fullLo, band.fullHi, fillColor, 255);
+            BlendCoverage(row + band.fullHi, band.rightCov, band.right - band.fullHi, fillColor);
+            continue;
+        }
+        float ys[kSubRows];
+        SubRowYs(y, ys);
+        Span fills[kSubRows];
+        bool fillHits[kSubRows];
+        fillShape.SpansAt(ys, fills, fillHits);
+        if (drawFill && fillShape.Valid()) {
+            const bool inBand = inner == nullptr && y >= bandY0 && y < bandY1;
+            CompositeSpans(row, fills, fillHits, clipX0, clipX1, fillColor, inBand ? &band : nullptr);
+        }
+        if (!drawLine) {
+            continue;
+        }
+        Span outs[kSubRows], lefts[kSubRows], rights[kSubRows];
+        bool outHits[kSubRows], sideHits[kSubRows];
+        outer.SpansAt(ys, outs, outHits);
+        bool split = fillShape.Valid();
+        for (int s = 0; s < kSubRows; ++s) {
+            split = split && (fillHits[s] || !outHits[s]);
+            lefts[s] = {outs[s].lo, std::max(outs[s].lo, fills[s].lo)};
+            rights[s] = {std::min(outs[s].hi, fills[s].hi), outs[s].hi};
+            sideHits[s] = outHits[s];
+        }
+        if (split) {
+            CompositeSpans(row, lefts, sideHits, clipX0, clipX1, lineColor, nullptr);
+            CompositeSpans(row, rights, sideHits, clipX0, clipX1, lineColor, nullptr);
+        } else {
+            // Rows across the outline's top or bottom: the whole outer span where the inner one misses.
+            SubRow rows[kSubRows];
+            for (int s = 0; s < kSubRows; ++s) {
+                rows[s].count = 0;
+                if (!outHits[s]) {
+                    continue;
+                }
+                if (fillHits[s] && fillShape.Valid()) {
+                    rows[s].spans[rows[s].count++] = lefts[s];
+                    rows[s].spans[rows[s].count++] = rights[s];
+                } else {
+                    rows[s].spans[rows[s].count++] = outs[s];
+                }
+            }
+            thread_local RowPlan plan;
+            PlanRow(rows, clipX0, clipX1, plan);
+            RunPlan(row, plan, lineColor);
+        }
+    }
+}
+
 }  // namespace
 
 Raster::Raster(Image& target) : target_(&target) {
@@ -524,9 +686,14 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
         axisInner = outlined ? axisOuter.Inset(style.outlineWidth * sx, style.outlineWidth * sy) : axisOuter;
         axisCrop = {minX, minY, maxX, maxY, 0.0f, 0.0f};
     }
+    if (axisAligned && crop == nullptr) {
+        DrawAxisShape(*target_, axisOuter, outlined ? &axisInner : nullptr, y0, y1, clipX0_, clipX1_,
+                      drawFill ? fillColor : 0u, drawLine ? lineColor : 0u);
+        return;
+    }
     // Along a pixel row the shape-space point moves by the inverse map's x column per pixel.
     const Affine2D inv = toPixels.Inverse();
-    const Vec dir{inv.a, inv.b};
+    const Dir dir(inv.a, inv.b);
     // Rows wholly inside an axis-aligned shape's straight band are all alike: plan one, repeat it.
     int bandY0 = 0, bandY1 = 0;
     if (axisAligned) {

@@ -18,11 +18,6 @@
 #include "engine/render/raster/Png.h"
 #include "engine/testing/TestWorld.h"
 
-// The system's display libraries keep a few allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:libxcb.so\n";
-}
-
 namespace engine {
 namespace {
 

@@ -103,7 +103,8 @@ TEST_F(Pointer, ACaptureTakesTapsButNeverStrandsAHeldPress) {
     int taken = 0;
     finger.PressAt({0, 0, 0});
     engine::input().SetCapture([&](const engine::RawPointerEvent& e) {
-        if (e.kind == engine::RawPointerEvent::Kind::Press) ++taken;
+        if (e.kind == engine::RawPointerEvent::Kind::Press)
+            ++taken;
         return true;
     });
     finger.Release();  // ends the game's press even though the overlay takes it

@@ -120,13 +120,14 @@ TEST_F(UIAnimTest, HideWhileShowingCompletesTheShowFirst) {
     Watch(panel);
     panel.Hide();
     EXPECT_EQ(shown, 1);  // the running show was completed
-    RunFrames(15);
+    EXPECT_EQ(panel.status(), UIAnimStatus::IsHiding);
+    RunFrames(5);
+    EXPECT_EQ(panel.status(), UIAnimStatus::IsHiding);
+    RunFrames(10);
     EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(panel.status(), UIAnimStatus::IsHide);
     EXPECT_FALSE(panel.sceneObject().activeSelf());
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), UIAnimStatus::IsHiding);
-    EXPECT_EQ(seen.back(), UIAnimStatus::IsHide);
+    EXPECT_EQ(seen, (std::vector<UIAnimStatus>{UIAnimStatus::IsShow, UIAnimStatus::IsHiding,
+                                               UIAnimStatus::IsHide}));
 }
 
 TEST_F(UIAnimTest, FadingPanelFadesBothWaysInPlace) {

@@ -1,0 +1,108 @@
+#include "scenes/Authoring.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace scenes {
+
+engine::Color Rgb(int hex, float alpha) {
+    return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+}
+
+SpritePtr MakeSprite(std::string name, const ShapeSpec& spec) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = std::move(name);
+    s->size = spec.size;
+    s->pivot = spec.pivot;
+    s->shape = spec.kind;
+    s->cornerRadius = spec.cornerRadius;
+    s->color = spec.color;
+    s->outlineWidth = spec.outlineWidth;
+    s->outlineColor = spec.outlineColor;
+    s->label = spec.label;
+    s->labelColor = spec.labelColor;
+    s->labelSize = spec.labelSize;
+    return s;
+}
+
+engine::SceneObject& Child(engine::SceneObject& parent, std::string name, engine::Vector3 localPosition) {
+    engine::SceneObject& child = parent.CreateChild(std::move(name));
+    child.transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+engine::SpriteRenderer& Draw(engine::SceneObject& object, SpritePtr sprite, int sortingOrder) {
+    auto& r = object.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(std::move(sprite));
+    r.SetSortingOrder(sortingOrder);
+    return r;
+}
+
+engine::SceneObject& SpriteChild(engine::SceneObject& parent, std::string name, engine::Vector3 localPosition,
+                                 const ShapeSpec& spec, int sortingOrder) {
+    engine::SceneObject& child = Child(parent, name, localPosition);
+    Draw(child, MakeSprite(std::move(name), spec), sortingOrder);
+    return child;
+}
+
+engine::BoxCollider& Box(engine::SceneObject& object, engine::Vector2 size, engine::Vector2 centre) {
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.size = {size.x, size.y, 0.2f};
+    box.center = {centre.x, centre.y, 0.0f};
+    return box;
+}
+
+engine::ui::RectTransform& UiRect(engine::SceneObject& object, engine::Vector2 anchor,
+                                  engine::Vector2 position, engine::Vector2 size) {
+    engine::ui::RectTransform& rect = engine::ui::RectOf(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::SceneObject& UiChild(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
+                             engine::Vector2 position, engine::Vector2 size) {
+    engine::SceneObject& child = parent.CreateChild(std::move(name));
+    child.SetLayer(parent.layer());
+    UiRect(child, anchor, position, size);
+    return child;
+}
+
+engine::ui::Image& UiImage(engine::SceneObject& object, SpritePtr sprite, engine::Color color) {
+    auto& image = object.AddComponent<engine::ui::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetColor(color);
+    return image;
+}
+
+engine::ui::Text& UiText(engine::SceneObject& object, std::string text, float fontSize, engine::Color color) {
+    auto& t = object.AddComponent<engine::ui::Text>();
+    t.SetText(std::move(text));
+    t.SetFontSize(fontSize);
+    t.SetColor(color);
+    return t;
+}
+
+engine::ui::Button& UiButton(engine::SceneObject& object, SpritePtr sprite, std::string text,
+                             float fontSize) {
+    engine::ui::Image& image = UiImage(object, std::move(sprite));
+    if (!text.empty()) {
+        engine::ui::RectTransform& own = engine::ui::RectOf(object);
+        engine::SceneObject& label = UiChild(object, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, own.sizeDelta());
+        engine::ui::Text& t = UiText(label, std::move(text), fontSize, {0.23f, 0.18f, 0.16f, 1.0f});
+        t.SetAlignment(engine::TextAnchor::MiddleCenter);
+        t.SetRaycastTarget(false);
+    }
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+}  // namespace scenes

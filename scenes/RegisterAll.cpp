@@ -1,0 +1,24 @@
+#include "scenes/RegisterAll.h"
+
+#include "engine/core/SceneManager.h"
+#include "scenes/data/GameData.h"
+#include "scenes/data_hub/DataHub.h"
+#include "scenes/game/Characters.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/tasks/TaskTemplates.h"
+
+namespace scenes {
+
+void RegisterAll(engine::World& world) {
+    RegisterGameData(world.resources());
+    RegisterDataHub(world.resources());
+    RegisterCharacters(world.resources());
+    RegisterTaskTemplates(world.resources());
+
+    // The start-up and character selection scenes take indexes 0 and 1 once they exist.
+    engine::SceneManager& build = world.scenes();
+    build.ClearBuildList();
+    build.AddToBuildList(kGameSceneName, &BuildGameScene);
+}
+
+}  // namespace scenes

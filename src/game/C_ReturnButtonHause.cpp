@@ -1,0 +1,7 @@
+#include "game/C_ReturnButtonHause.h"
+
+#include "engine/core/Engine.h"
+
+void C_ReturnButtonHause::OnPointerDown() {
+    engine::scenes().LoadScene(0);
+}
