@@ -9,7 +9,7 @@ namespace scenes::dragkit {
 
 namespace {
 constexpr engine::Vector2 kBackdrop{5.8f, 10.2f};
-constexpr engine::Vector2 kHeading{2.6f, 0.55f};
+constexpr engine::Vector2 kHeading{2.3f, 0.5f};
 constexpr float kHeadingY = 4.45f;  // between the return button and the star counter
 }  // namespace
 
@@ -25,7 +25,7 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
                  .cornerRadius = 0.25f,
                  .label = heading,
                  .labelColor = Rgb(0x3B2F2A),
-                 .labelSize = 0.3f},
+                 .labelSize = 0.26f},
                 kOrderFurniture);
     return root;
 }

@@ -31,6 +31,7 @@ constexpr std::array<float, 2> kStandInX{-1.2f, 1.2f};
 constexpr float kPotOnStand = 0.6f;
 constexpr Vector2 kDish{0.85f, 0.85f};
 constexpr Vector2 kPot{1.3f, 0.95f};
+constexpr std::array<int, 2> kPotColours{0xB23A48, 0x3D5A80};
 
 struct Dish {
     const char* name;
@@ -63,11 +64,20 @@ ShapeSpec Look(const char* name, engine::ShapeKind kind, int colour, Vector2 siz
             .labelSize = 0.2f};
 }
 
-void Curves(C_Dishes_2& mover) {
+// A dish or pot drawn as `look` on its home point, going to the target named `target`.
+C_Dishes_2& Prop(SceneObject& point, const std::string& name, const ShapeSpec& look, C_StoveMananger& manager,
+                 C_Target& marker, const char* target) {
+    SceneObject& o = SpriteChild(point, name, {}, look, kOrderProps);
+    Box(o, look.size);
+    auto& mover = o.AddComponent<C_Dishes_2>();
+    mover.c_stoveMananger = &manager;
+    mover.c_target = &marker;
+    mover.targetName = target;
     mover.ac_scaleStart = PopCurve();
     ReturnCurves(mover);
     mover.usedX = EaseCurve();
     mover.usedY = ArcCurve();
+    return mover;
 }
 
 void BuildStove(SceneObject& root) {
@@ -118,15 +128,8 @@ void BuildStove(SceneObject& root) {
     }
     for (size_t i = 0; i < kDishes.size(); ++i) {
         const Dish& d = kDishes[i];
-        SceneObject& dish =
-            SpriteChild(*manager.mh_point[i], d.name, {}, Look(d.name, d.kind, d.colour, kDish), kOrderProps);
-        Box(dish, kDish);
-        auto& mover = dish.AddComponent<C_Dishes_2>();
-        mover.c_stoveMananger = &manager;
-        mover.c_target = &rackMarker;
-        mover.targetName = "DishRack";
-        Curves(mover);
-        manager.c_dishes.push_back(&mover);
+        manager.c_dishes.push_back(&Prop(*manager.mh_point[i], d.name, Look(d.name, d.kind, d.colour, kDish),
+                                         manager, rackMarker, "DishRack"));
     }
 
     // The stands wait off screen with their pots; their slide curves bring them under the burners.
@@ -141,17 +144,9 @@ void BuildStove(SceneObject& root) {
         manager.ac_potsSatrt.push_back(engine::Curve{{0.0f, kStandOffX[i]}, {1.0f, kStandInX[i]}});
         SceneObject& point = Child(stand, "PotPoint", {0.0f, kPotOnStand, 0.0f});
         manager.mh_potsParent.push_back(&point);
-        SceneObject& pot =
-            SpriteChild(point, "Pot" + std::to_string(i), {},
-                        Look("Pot", engine::ShapeKind::RoundedRectangle, i == 0 ? 0xB23A48 : 0x3D5A80, kPot),
-                        kOrderProps);
-        Box(pot, kPot);
-        auto& mover = pot.AddComponent<C_Dishes_2>();
-        mover.c_stoveMananger = &manager;
-        mover.c_target = &burnerMarker;
-        mover.targetName = "Burners";
-        Curves(mover);
-        manager.c_dishesPots.push_back(&mover);
+        const ShapeSpec look = Look("Pot", engine::ShapeKind::RoundedRectangle, kPotColours[i], kPot);
+        manager.c_dishesPots.push_back(
+            &Prop(point, "Pot" + std::to_string(i), look, manager, burnerMarker, "Burners"));
     }
     root.AddComponent<Level>().mananger = &manager;
 }

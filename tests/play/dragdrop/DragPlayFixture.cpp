@@ -68,7 +68,7 @@ void DragPlayTest::LeaveTask() {
     const float scale = rect.rootCanvas()->scaleFactor();
     finger.Tap({c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
                 c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f});
-    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 600));
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::returnHause; }, 600));
     WaitSwitch();
 }
 

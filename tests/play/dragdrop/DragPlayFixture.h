@@ -9,6 +9,13 @@
 #include "game/E_Level.h"
 #include "levels/dragdrop/DragMover.h"
 
+// World positions match to float rounding (props sit under parents).
+inline void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-5f);
+    EXPECT_NEAR(a.y, b.y, 1e-5f);
+    EXPECT_NEAR(a.z, b.z, 1e-5f);
+}
+
 class DragPlayTest : public engine::testing::TestWorld {
 protected:
     // Registers the game and loads "Game" (the house opens at `room`'s floor), then plays the intro.

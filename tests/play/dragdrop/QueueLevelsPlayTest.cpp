@@ -40,7 +40,7 @@ TEST_F(QueuePlay, FridgeIsWonByDraggingEveryProductOntoItsShelf) {
     const C_ProductMove& missed = *fridge->l_usedProduct[1];
     DragAway(missed);
     ASSERT_TRUE(RunUntil([&missed] { return missed._activ; }, 300));
-    EXPECT_EQ(missed.transform().position(), fridge->l_point[1]->position());
+    ExpectNear(missed.transform().position(), fridge->l_point[1]->position());
     EXPECT_EQ(missed.transform().localScale(), (engine::Vector3{0.7f, 0.7f, 1.0f}));
     EXPECT_EQ(fridge->_count, 8);
 

@@ -39,7 +39,7 @@ TEST_F(StovePlay, TenDishesThenTwoPotsWin) {
     const C_Dishes_2& missed = *stove->c_dishes[4];
     DragAway(missed);
     ASSERT_TRUE(RunUntil([&missed] { return missed._activ; }, 300));
-    EXPECT_EQ(missed.transform().position(), missed._startPos);
+    ExpectNear(missed.transform().position(), missed._startPos);
 
     PlaceDishes();
     for (const auto& pot : stove->c_dishesPots) ASSERT_TRUE(RunUntil([&pot] { return pot->_activ; }, 600));
