@@ -88,7 +88,7 @@ engine::SceneObject& BuildMud(engine::SceneObject& parent, int index, engine::Ve
     engine::SceneObject& mud = SpriteChild(parent, "Mud_" + std::to_string(index), position,
                                            {.size = kMudSize,
                                             .kind = engine::ShapeKind::Ellipse,
-                                            .color = Rgb(0x8B6B45, 0.85f),
+                                            .color = Rgb(0x8B6B45, 0.95f),
                                             .outlineWidth = 0.05f,
                                             .outlineColor = Rgb(0x6B4F30, 0.9f)},
                                            kOrderMud);
@@ -104,7 +104,7 @@ engine::Curve MudGrowCurve() {
 const std::vector<std::shared_ptr<const engine::Sprite>>& BubbleSprites() {
     static const std::vector<std::shared_ptr<const engine::Sprite>> sprites = [] {
         std::vector<std::shared_ptr<const engine::Sprite>> out;
-        const float sizes[] = {0.5f, 0.62f, 0.72f};
+        const float sizes[] = {0.6f, 0.75f, 0.9f};
         const int tints[] = {0xFFFFFF, 0xEAF8FF, 0xF5EEFF};
         for (int i = 0; i < 3; ++i)
             out.push_back(MakeSprite("Buble_" + std::to_string(i), {.size = {sizes[i], sizes[i]},

@@ -22,7 +22,7 @@ namespace scenes::wash {
 // ---- Shared layout (world units, local to the task root) ----
 inline constexpr float kBarY = 3.75f;
 inline constexpr engine::Vector2 kBarSize{3.4f, 0.22f};
-inline constexpr float kTitleY = 4.4f;
+inline constexpr float kTitleY = -4.55f;  // below the tools, clear of the HUD at the top
 // The tools rest on one line near the bottom, nearer the camera than anything they are dragged over.
 inline constexpr engine::Vector3 kToolLine{0.0f, -3.6f, -1.0f};
 inline constexpr float kToolParkedX = 4.3f;  // off the right edge of the screen
@@ -33,7 +33,7 @@ inline constexpr engine::Vector2 kMudSize{1.25f, 1.0f};
 // Bubbles lie behind the dirt, so the washing ray meets dirt first; unmade bubbles wait off screen, where
 // the rag (which only goes where the pointer can) never reaches them.
 inline constexpr engine::Vector3 kBubblePark{-6.0f, 0.0f, 0.35f};
-inline constexpr engine::Vector2 kBubbleBox{0.55f, 0.55f};
+inline constexpr engine::Vector2 kBubbleBox{0.65f, 0.65f};
 // Sorting orders, back to front.
 inline constexpr int kOrderWall = 0, kOrderGlass = 1, kOrderFrame = 2, kOrderMud = 3, kOrderBubble = 4,
                      kOrderTool = 6, kOrderEffect = 7, kOrderBar = 8;
