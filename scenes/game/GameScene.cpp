@@ -66,8 +66,7 @@ constexpr float kCelebrationStartX = -4.3f;
 constexpr float kCelebrationEndX = 0.0f;
 constexpr float kCelebrationY = -2.4f;
 // ---- HUD (reference pixels, 1080 x 1920) ----
-constexpr Vector2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f},
-    kBottomRight{1.0f, 0.0f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomRight{1.0f, 0.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f}, kCentre{0.5f, 0.5f}, kLeft{0.0f, 0.5f};
 constexpr Vector2 kRoundButton{120.0f, 120.0f};
 constexpr Vector2 kStarCounter{270.0f, 110.0f};
@@ -422,11 +421,6 @@ Hud BuildHud(engine::Scene& scene) {
     canvas.AddComponent<engine::ui::Canvas>().SetSortingOrder(10);
     hud.canvas = &canvas;
 
-    const SpritePtr round = MakeSprite("HudRound", {.size = {1.2f, 1.2f},
-                                                    .kind = engine::ShapeKind::Ellipse,
-                                                    .color = Rgb(0xFFFFFF),
-                                                    .outlineWidth = 0.06f,
-                                                    .outlineColor = kInk});
     auto labelled = [](const char* name, int colour, const char* label) {
         return MakeSprite(name, {.size = {1.2f, 1.2f},
                                  .kind = engine::ShapeKind::Ellipse,
@@ -473,7 +467,6 @@ Hud BuildHud(engine::Scene& scene) {
         &UiButton(UiChild(panel, "Music", kTopLeft, {90.0f, -90.0f}, kRoundButton), main.musicOnSp);
     main.soundBtn =
         &UiButton(UiChild(panel, "Sound", kTopLeft, {230.0f, -90.0f}, kRoundButton), main.soundOnSp);
-    (void)round;
 
     auto starCounter = [&](const char* name, engine::Ref<engine::ui::Text>& text) -> SceneObject& {
         SceneObject& go = UiChild(panel, name, kTopRight, {-165.0f, -90.0f}, kStarCounter);

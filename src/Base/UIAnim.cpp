@@ -44,7 +44,8 @@ void UIAnim::OnCreate() {
 void UIAnim::OnStart() {
     if (playAnimAtStart) {
         Show();
-    } else {
+    } else if (_status == UIAnimStatus::IsHide) {
+        // A panel that Show already activated is left showing.
         SetActive(false);
     }
 }

@@ -6,6 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/nrbf/Json.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace Base {
 
 bool FirebaseManager::IsConnected() {
@@ -19,16 +23,25 @@ bool FirebaseManager::DebugModeIsOn() {
 }
 
 void FirebaseManager::LogStatus() {
+    // Appended piece by piece: g++ 12 at -O3 warns falsely on "literal" + string temporaries.
     std::string text = "------------------";
-    text += "\nFirebase Status: " + std::string(ToString(Status()));
-    text += "\nAnalytic Status: " + std::string(ToString(AnalyticStatus));
-    text += "\nRemote Status: " + std::string(ToString(RemoteStatus));
-    text += "\nMessage Status: " + std::string(ToString(MessageStatus));
+    const std::pair<const char*, std::string_view> lines[] = {
+        {"\nFirebase Status: ", ToString(Status())},
+        {"\nAnalytic Status: ", ToString(AnalyticStatus)},
+        {"\nRemote Status: ", ToString(RemoteStatus)},
+        {"\nMessage Status: ", ToString(MessageStatus)},
+    };
+    for (const auto& [label, value] : lines) {
+        text.append(label).append(value);
+    }
     const GameConfig* config = FirebaseRemote::LiveConfig();
     // The record as the save file holds it, member by member.
-    text +=
-        "\n" + (config ? engine::nrbf::ToJson(engine::nrbf::ToGraph(std::make_shared<GameConfig>(*config)))
-                       : std::string("null"));
+    text.append("\n");
+    if (config) {
+        text.append(engine::nrbf::ToJson(engine::nrbf::ToGraph(std::make_shared<GameConfig>(*config))));
+    } else {
+        text.append("null");
+    }
     engine::Log::Info(text);
 }
 

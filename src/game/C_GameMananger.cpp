@@ -112,8 +112,7 @@ void C_GameMananger::OnLevels() {
                 }
                 C_HauseMananger::mc_this->SetSkin();
                 C_PlayerLevelDone::mc_thic->SetSkin();
-                C_HauseMananger& hub = *C_HauseMananger::mc_this;
-                hub.StartRoutine("IEScaleLevel", hub.IEScaleLevel());
+                C_HauseMananger::mc_this->StartPulse();
             }
             break;
         case E_Level::hauseDone:

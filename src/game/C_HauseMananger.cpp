@@ -106,7 +106,7 @@ void C_HauseMananger::ReturnHause() {
     ResetPulse();
     for (int room = 0; room < kRoomCount; ++room)
         for (auto& icon : *Dirty(room)) icon->StartGame();
-    StartRoutine("IEScaleLevel", IEScaleLevel());
+    StartPulse();
 }
 
 void C_HauseMananger::SetSkin() {
@@ -145,6 +145,8 @@ void C_HauseMananger::ActivAnimationAndScale() {
     }
 }
 
+void C_HauseMananger::StartPulse() { StartRoutine("IEScaleLevel", IEScaleLevel()); }
+
 engine::Routine C_HauseMananger::IEScaleLevel() {
     ActivAnimationAndScale();
     float step = 0.0f;
@@ -161,7 +163,7 @@ engine::Routine C_HauseMananger::IEScaleLevel() {
         co_await engine::NextFrame{};
     }
     DiactivAnimation();
-    StartRoutine("IEScaleLevel", IEScaleLevel());
+    StartPulse();
 }
 
 engine::Routine C_HauseMananger::IERemuveList(engine::Ref<C_Level> icon) {
@@ -178,6 +180,6 @@ engine::Routine C_HauseMananger::IERemuveList(engine::Ref<C_Level> icon) {
     engine::Log::Info(std::string("ReturnLevel 222222222 2:") + (menuActive ? "True" : "False"));
     if (menuActive)
         C_ButtonHause::mc_this->ReturnLevel();
-    StartRoutine("IEScaleLevel", IEScaleLevel());
+    StartPulse();
     co_await engine::NextFrame{};
 }

@@ -36,6 +36,8 @@ public:
     void DiactivAnimation();
     void ActivAnimationAndScale();
 
+    // Starts a pulse cycle (IEScaleLevel); each cycle starts the next one when it ends.
+    void StartPulse();
     engine::Routine IEScaleLevel();
     engine::Routine IERemuveList(engine::Ref<C_Level> icon);
 

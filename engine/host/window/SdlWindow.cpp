@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // Under the leak checker of sanitizer builds: the system's display libraries (D-Bus, X11) keep a few
 // allocations until the process ends. Without a sanitizer nothing reads this.
@@ -29,9 +30,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a desktop SDL would fall back to an off-screen driver that nobody can see.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        if (error) {
+            *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        }
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error)
+        if (error) {
             *error = SDL_GetError();
+        }
         return nullptr;
     }
     auto handles = std::make_unique<Handles>();

@@ -135,31 +135,48 @@ struct Vec {
     float x, y;
 };
 
-bool ClipLineToBox(Vec q, Vec d, float x0, float y0, float x1, float y1, Span& out) {
+// A row's direction in shape space with its reciprocals, the same for every row of a shape.
+struct Dir {
+    float x, y, invX, invY;
+    bool alongX, alongY;  // not parallel to that axis's slab
+    Dir(float dx, float dy)
+        : x(dx),
+          y(dy),
+          invX(std::fabs(dx) < 1e-12f ? 0.0f : 1.0f / dx),
+          invY(std::fabs(dy) < 1e-12f ? 0.0f : 1.0f / dy),
+          alongX(std::fabs(dx) >= 1e-12f),
+          alongY(std::fabs(dy) >= 1e-12f) {}
+};
+
+bool ClipLineToBox(Vec q, const Dir& d, float x0, float y0, float x1, float y1, Span& out) {
     float lo = -std::numeric_limits<float>::infinity();
     float hi = std::numeric_limits<float>::infinity();
-    const float qs[2] = {q.x, q.y}, ds[2] = {d.x, d.y}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
+    const float qs[2] = {q.x, q.y}, invs[2] = {d.invX, d.invY}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
+    const bool moves[2] = {d.alongX, d.alongY};
     for (int axis = 0; axis < 2; ++axis) {
-        if (std::fabs(ds[axis]) < 1e-12f) {
-            if (qs[axis] < mins[axis] || qs[axis] > maxs[axis])
+        if (!moves[axis]) {
+            if (qs[axis] < mins[axis] || qs[axis] > maxs[axis]) {
                 return false;
+            }
             continue;
         }
-        float t0 = (mins[axis] - qs[axis]) / ds[axis];
-        float t1 = (maxs[axis] - qs[axis]) / ds[axis];
-        if (t0 > t1)
+        float t0 = (mins[axis] - qs[axis]) * invs[axis];
+        float t1 = (maxs[axis] - qs[axis]) * invs[axis];
+        if (t0 > t1) {
             std::swap(t0, t1);
+        }
         lo = std::max(lo, t0);
         hi = std::min(hi, t1);
     }
-    if (!(lo < hi))
+    if (!(lo < hi)) {
         return false;
+    }
     out = {lo, hi};
     return true;
 }
 
 // Line against the ellipse centred at c with semi-axes (rx, ry).
-bool ClipLineToEllipse(Vec q, Vec d, Vec c, float rx, float ry, Span& out) {
+bool ClipLineToEllipse(Vec q, const Dir& d, Vec c, float rx, float ry, Span& out) {
     if (rx <= 0.0f || ry <= 0.0f)
         return false;
     float fx = (q.x - c.x) / rx, fy = (q.y - c.y) / ry;
@@ -187,7 +204,7 @@ struct Geometry {
         return {kind, x0 + by, y0 + by, x1 - by, y1 - by, std::max(0.0f, radius - by)};
     }
 
-    bool Clip(Vec q, Vec d, Span& out) const {
+    bool Clip(Vec q, const Dir& d, Span& out) const {
         if (!Valid())
             return false;
         switch (kind) {
@@ -676,7 +693,7 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
     }
     // Along a pixel row the shape-space point moves by the inverse map's x column per pixel.
     const Affine2D inv = toPixels.Inverse();
-    const Vec dir{inv.a, inv.b};
+    const Dir dir(inv.a, inv.b);
     // Rows wholly inside an axis-aligned shape's straight band are all alike: plan one, repeat it.
     int bandY0 = 0, bandY1 = 0;
     if (axisAligned) {

@@ -140,3 +140,28 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WindowWithoutDisplay, RefusesToOpenAndSaysWhy) {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr)
+        GTEST_SKIP() << "SDL_VIDEODRIVER chooses the driver here";
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedWayland = wayland ? wayland : "";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    std::string why;
+    auto window = SdlWindow::Open({}, &why);
+    if (display)
+        ::setenv("DISPLAY", saved.c_str(), 1);
+    if (wayland)
+        ::setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(why.find("DISPLAY"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/Font.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine {
@@ -86,6 +87,26 @@ TEST_F(RendererTest, ColourAlphaFlipAndPropertyBlockTint) {
     r.SetColor({1, 1, 1, 0.5f});
     image = DrawAlone(r);
     EXPECT_EQ(image.At(40, 50), (Pixel{0, 128, 0, 128}));
+}
+
+TEST_F(RendererTest, LabelIsWrittenInTheMiddleOfTheShape) {
+    if (!Font::Default().Loaded())
+        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    auto sprite = Square({8, 4});
+    sprite->label = "BIN";
+    sprite->labelColor = Color::black();
+    auto& r = Make("bin").AddComponent<SpriteRenderer>();
+    r.SetSprite(sprite);
+    Image image = DrawAlone(r);
+    int ink = 0, inkOutside = 0;
+    for (int y = 30; y < 70; ++y) {
+        for (int x = 10; x < 90; ++x) {
+            const bool dark = image.At(x, y).r < 128 && image.At(x, y).a == 255;
+            (x > 35 && x < 65 && y > 40 && y < 60 ? ink : inkOutside) += dark;
+        }
+    }
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(inkOutside, 0);
 }
 
 TEST_F(RendererTest, SharedMaterialReachesEveryRendererUntilOneHasItsOwn) {

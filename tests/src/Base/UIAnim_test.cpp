@@ -255,6 +255,28 @@ TEST_F(UIAnimTest, UnknownEdgeIsReported) {
     EXPECT_TRUE(log.Contains("[UIAnimaion] This should not happen!"));
 }
 
+TEST_F(UIAnimTest, APanelFirstActivatedByShowKeepsShowing) {
+    SceneObject& o = root.CreateChild("Late");
+    o.UseTransform<RectTransform>().SetSizeDelta({1000, 600});
+    o.SetActive(false);
+    auto& panel = o.AddComponent<UIAnim>();  // not created yet: its object was never active
+    panel.Show();
+    EXPECT_EQ(panel.status(), UIAnimStatus::IsShowing);
+    RunFrames(20);
+    EXPECT_EQ(panel.status(), UIAnimStatus::IsShow);
+    EXPECT_TRUE(o.activeSelf());
+}
+
+TEST(UIAnimNoRootTest, EdgesWithoutARootAreReportedAsZero) {
+    engine::testing::ScopedWorld w;
+    engine::testing::LogCapture log;
+    SceneObject& o = engine::CreateObject("Orphan");
+    auto& rect = o.UseTransform<RectTransform>();
+    UIAnimManager::RootRectTransform = nullptr;
+    EXPECT_EQ(UIAnimManager::GetPosBy(rect, MovePosition::TopScreenEdge), Vector2(0, 0));
+    EXPECT_TRUE(log.Contains("[UIAnimaion] GetPosition: Orphan "));
+}
+
 TEST_F(UIAnimTest, ASecondManagerReplacesTheFirst) {
     const engine::Ref<SceneObject> first(&root);
     SceneObject& other = Make("OtherRoot");

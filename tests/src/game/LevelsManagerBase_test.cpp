@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "game/C_ReturnButton.h"
+#include "game/LevelsManagerBase.h"
+#include "game/PlayerData.h"
+
+namespace {
+
+class DoneTask : public LevelsManagerBase {
+public:
+    using LevelsManagerBase::OnDoneLevel;
+};
+
+class LevelBaseTest : public engine::testing::TestWorld {
+protected:
+    DoneTask& MakeTask(E_Level level) {
+        DoneTask& t = Make("Task").AddComponent<DoneTask>();
+        t.eLevel = level;
+        return t;
+    }
+    void MakeReturnButton() {
+        engine::SceneObject& button = Make("ReturnButton");
+        engine::ui::RectTransform& rect = button.UseTransform<engine::ui::RectTransform>();
+        C_ReturnButton& r = Make("ReturnButtonHolder").AddComponent<C_ReturnButton>();
+        r.btnReturn = engine::Ref<engine::ui::RectTransform>(rect);
+        r.f_Init();
+    }
+};
+
+// The completion step runs in a fixed order and each step needs its scene object: a missing one ends the
+// step there, leaving the later ones undone.
+TEST_F(LevelBaseTest, MissingReturnButtonEndsTheStepBeforeAnythingIsStored) {
+    DoneTask& task = MakeTask(E_Level::bed);
+    EXPECT_THROW(task.OnDoneLevel(), engine::NullRefError);
+    EXPECT_FALSE(PlayerData::IsDoneLevel(E_Level::bed));
+    EXPECT_FALSE(log.Contains("[Firebase]"));
+}
+
+TEST_F(LevelBaseTest, WithoutTheHudTheLevelIsStoredButNoStarIsAdded) {
+    MakeReturnButton();
+    DoneTask& task = MakeTask(E_Level::tableKithen);
+    EXPECT_THROW(task.OnDoneLevel(), engine::NullRefError);
+    EXPECT_TRUE(log.Contains("[Firebase] NULL"));  // analytics has no service here and drops the report
+    EXPECT_EQ(engine::prefs().GetInt("done_level_tableKithen"), 1);
+    EXPECT_EQ(PlayerData::StarAmount(), 0);
+}
+
+}  // namespace
