@@ -4,6 +4,7 @@
 
 #include "HouseFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "game/C_ButtonHause.h"
 #include "game/C_DoneRoom.h"
 #include "game/C_Player.h"
@@ -116,6 +117,34 @@ TEST_F(LastTaskTest, NoOnTheEndPanelLeavesTheRestartButton) {
     TapUi("HUD/EndGamePanel/Box/No");
     EXPECT_FALSE(PanelManager::instance->endGamePanel->sceneObject().activeSelf());
     EXPECT_TRUE(PanelManager::instance->mainPanel->restartBtn->sceneObject().activeSelf());
+}
+
+TEST_F(LastTaskTest, YesOnTheEndPanelStartsAFreshHouseKeepingTheStars) {
+    PlayIntro();
+    WinTask(E_Level::tableLoft);
+    C_GameMananger* before = &game();
+    TapUi("HUD/EndGamePanel/Box/Yes");
+    RunFrames(2);
+    EXPECT_NE(C_GameMananger::mc_this.get(), before) << "the scene was loaded again";
+    EXPECT_EQ(engine::prefs().GetInt("done_game"), 0);
+    EXPECT_EQ(engine::prefs().GetString("DoneRooms"), "");
+    EXPECT_FALSE(PlayerData::IsDoneLevel(E_Level::dishes));
+    EXPECT_EQ(PlayerData::StarAmount(), 1);
+    PlayIntro();
+    EXPECT_FALSE(icon(E_Level::dishes).clean());
+}
+
+class HintTest : public HouseTest {
+protected:
+    void Seed() override { PlayerData::StarAmount(9); }
+};
+
+TEST_F(HintTest, TheTenthStarStartsTheDressUpHint) {
+    PlayIntro();
+    WinTask(E_Level::dishes);
+    EXPECT_TRUE(PlayerData::IsFirstBuyCharacter());
+    auto& dressUp = PanelManager::instance->mainPanel->chooseCharacterBtn->transform();
+    EXPECT_TRUE(engine::tween::IsTweening(&dressUp));
 }
 
 }  // namespace
