@@ -6,6 +6,7 @@
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/levels/DragLevels.h"
+#include "scenes/levels/WashLevels.h"
 #include "scenes/tasks/TaskTemplates.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void RegisterAll(engine::World& world) {
     RegisterCharacters(world.resources());
     RegisterTaskTemplates(world.resources());
     RegisterDragLevels(world.resources());
+    RegisterWashLevels(world.resources());
 
     // The start-up and character selection scenes take indexes 0 and 1 once they exist.
     engine::SceneManager& build = world.scenes();

@@ -60,9 +60,11 @@ void DragMover::SlideTo(engine::Ref<engine::Transform> slot) {
     if (placing_ || held_)
         return;
     if (returning_) {
-        const engine::Vector3 home = HomePosition();
-        dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
-        dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
+        if (row_.returnSpace == MoverSpace::World && row_.returnEnds == MoverEnds::Destination) {
+            const engine::Vector3 home = HomePosition();
+            dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
+            dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
+        }
         return;
     }
     StartEntry();
@@ -160,6 +162,8 @@ void DragMover::OnPointerUp() {
     const auto hit = dragdrop::DropTest(RayOrigin(), half, transform().forward(), row_.rays,
                                         [this](const engine::SceneObject& o) { return IsTarget(o); });
     if (hit) {
+        if (row_.usedSpace == MoverSpace::Local)
+            transform().SetParent(&hit->transform(), true);
         OnHit(*hit);
         if (row_.stars == MoverStars::Drop)
             C_Particle::f_ActivParticle(transform().position(), row_.starsZStep);
@@ -191,24 +195,51 @@ engine::Vector3 DragMover::HomePosition() const {
     return _usedPos->position();
 }
 
+engine::Vector3 DragMover::PositionIn(MoverSpace space) const {
+    return space == MoverSpace::Local ? transform().localPosition() : transform().position();
+}
+
+void DragMover::PlaceIn(MoverSpace space, engine::Vector3 p) {
+    if (space == MoverSpace::Local)
+        transform().SetLocalPosition(p);
+    else
+        transform().SetPosition(p);
+}
+
 engine::Routine DragMover::IEUsed() {
     _activ = false;
     placing_ = true;
     StopRoutine(row_.entryRoutine);
-    const engine::Vector3 target = UsedTarget();
-    const engine::Vector3 from = transform().position();
+    const MoverSpace space = row_.usedSpace;
+    // A local flight ends at its new parent's origin; a world flight at the marker's spot.
+    const engine::Vector3 target = space == MoverSpace::Local ? engine::Vector3{} : UsedTarget();
+    const engine::Vector3 from = PositionIn(space);
     engine::Curve& x = UsedXCurve();
     engine::Curve& y = UsedYCurve();
+    const bool toTarget = row_.usedEnds == MoverEnds::Destination;
     dragdrop::Rekey(x, 0, 0.0f, from.x);
-    dragdrop::Rekey(x, 1, 1.0f, target.x);
+    if (toTarget)
+        dragdrop::Rekey(x, 1, 1.0f, target.x);
     dragdrop::Rekey(y, 0, 0.0f, from.y);
-    dragdrop::Rekey(y, 1, 0.5f, from.y + row_.usedArc);
-    dragdrop::Rekey(y, 2, 1.0f, target.y);
+    dragdrop::Rekey(y, 1, 0.5f, row_.arcAbsolute ? row_.usedArc : from.y + row_.usedArc);
+    if (toTarget)
+        dragdrop::Rekey(y, 2, 1.0f, target.y);
+    engine::Curve* zCurve = UsedZCurve();
+    engine::Curve* scaleCurve = UsedScaleCurve();
     OnUsedStart();
     float step = 0.0f;
     do {
         step += engine::time().delta * row_.usedSpeed;
-        transform().SetPosition({x.Evaluate(step), y.Evaluate(step), target.z});
+        float z = target.z;
+        if (row_.usedZ == MoverUsedZ::Fixed)
+            z = row_.usedLocalZ;
+        else if (row_.usedZ == MoverUsedZ::Curve && zCurve)
+            z = zCurve->Evaluate(step);
+        PlaceIn(space, {x.Evaluate(step), y.Evaluate(step), z});
+        if (scaleCurve) {
+            const float s = scaleCurve->Evaluate(step);
+            transform().SetLocalScale({s, s, 1.0f});
+        }
         co_await engine::NextFrame{};
     } while (step < 1.0f);
     if (row_.stars == MoverStars::End)
@@ -217,28 +248,45 @@ engine::Routine DragMover::IEUsed() {
 }
 
 engine::Routine DragMover::IEReturn() {
-    C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::ReturnItem));
+    if (row_.returnSound)
+        C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::ReturnItem));
     _activ = false;
     returning_ = true;
-    const engine::Vector3 from = transform().position();
-    const engine::Vector3 home = HomePosition();
+    const MoverSpace space = row_.returnSpace;
+    const engine::Vector3 from = PositionIn(space);
+    const engine::Vector3 home = space == MoverSpace::Local ? engine::Vector3{} : HomePosition();
     dragdrop::Rekey(ac_returnX, 0, 0.0f, from.x);
-    dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
     dragdrop::Rekey(ac_returnY, 0, 0.0f, from.y);
-    dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
+    if (row_.returnEnds == MoverEnds::Destination) {
+        dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
+        dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
+    }
     if (row_.homeScale > 0.0f)
         transform().SetLocalScale({row_.homeScale, row_.homeScale, 1.0f});
     float step = 0.0f;
     do {
         step += engine::time().delta * row_.returnSpeed;
-        const float z = transform().position().z;
-        transform().SetPosition({ac_returnX.Evaluate(step), ac_returnY.Evaluate(step), z});
+        const float z = PositionIn(space).z;
+        PlaceIn(space, {ac_returnX.Evaluate(step), ac_returnY.Evaluate(step), z});
         co_await engine::NextFrame{};
     } while (step < 1.0f);
     returning_ = false;
     _activ = true;
-    engine::Vector3 p = transform().position();
-    p.z = _zStart;
-    transform().SetPosition(p);
+    switch (row_.returnEnd) {
+        case MoverReturnEnd::RestDepth: {
+            engine::Vector3 p = transform().position();
+            p.z = _zStart;
+            transform().SetPosition(p);
+            break;
+        }
+        case MoverReturnEnd::LocalOrigin:
+            transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+            break;
+        case MoverReturnEnd::LocalOriginAtRest:
+            transform().SetLocalPosition({0.0f, 0.0f, _zStart});
+            break;
+        case MoverReturnEnd::Nothing:
+            break;
+    }
     OnReturnEnd();
 }

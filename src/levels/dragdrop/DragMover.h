@@ -75,11 +75,17 @@ protected:
     virtual void OnHit(const engine::RaycastHit& hit) { (void)hit; }
     virtual void OnMiss() {}
     virtual engine::Vector3 UsedTarget();
+    // Curves of a local used flight that the scene authors whole (null: none).
+    virtual engine::Curve* UsedZCurve() { return nullptr; }
+    virtual engine::Curve* UsedScaleCurve() { return nullptr; }
     virtual void OnUsedStart() {}
     virtual engine::Vector3 HomePosition() const;
     virtual void OnReturnEnd() {}
 
     engine::Vector3 RayOrigin() const;
+    // The item's position in a flight's space.
+    engine::Vector3 PositionIn(MoverSpace space) const;
+    void PlaceIn(MoverSpace space, engine::Vector3 p);
 
 private:
     void PickUp();

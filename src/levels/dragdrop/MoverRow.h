@@ -27,6 +27,35 @@ enum class MoverStars {
     End,   // at the end of the used flight
 };
 
+// Where a flight runs: in world space, or in the local space of the item's parent (the hit object for a
+// used flight, the home parent for a return).
+enum class MoverSpace {
+    World,
+    Local,
+};
+
+// A flight's end keys: re-keyed to its destination (the marker's spot or home in world space, the parent's
+// origin in local space), or kept as the scene authored them.
+enum class MoverEnds {
+    Destination,
+    Scene,
+};
+
+// The depth of a used flight: the destination's, a fixed local z, or the prop's z curve.
+enum class MoverUsedZ {
+    Destination,
+    Fixed,
+    Curve,
+};
+
+// What the end of a return flight puts right.
+enum class MoverReturnEnd {
+    RestDepth,          // world z back to _zStart
+    LocalOrigin,        // local position (0, 0, 0)
+    LocalOriginAtRest,  // local position (0, 0, _zStart)
+    Nothing,
+};
+
 struct MoverRow {
     const char* clickText = "";
     MoverPickScale pickScale = MoverPickScale::Keep;
@@ -47,4 +76,15 @@ struct MoverRow {
     float entrySpeed = 2.0f;
     const char* entryRoutine = "IEActiv";
     float homeScale = 0.0f;  // local scale (s, s, 1) at the start and when flying home; 0: left alone
+    // Used flight: a local flight is parented to the hit object first, keeping its world placement.
+    MoverSpace usedSpace = MoverSpace::World;
+    MoverEnds usedEnds = MoverEnds::Destination;
+    bool arcAbsolute = false;  // the Y curve's middle key at usedArc itself, not start + usedArc
+    MoverUsedZ usedZ = MoverUsedZ::Destination;
+    float usedLocalZ = 0.0f;  // with MoverUsedZ::Fixed
+    // Return flight.
+    MoverSpace returnSpace = MoverSpace::World;
+    MoverEnds returnEnds = MoverEnds::Destination;
+    MoverReturnEnd returnEnd = MoverReturnEnd::RestDepth;
+    bool returnSound = true;
 };

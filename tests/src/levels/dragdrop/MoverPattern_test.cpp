@@ -153,3 +153,63 @@ TEST_F(MoverPatternTest, PickUpOnTheFirstDragFrameWhenThePressFoundTheItemBusy) 
 }
 
 }  // namespace
+
+namespace {
+
+// A row that flies in the hit object's local space and home in the home parent's, as the props that are
+// parented to their slot or bin do.
+constexpr MoverRow LocalRow(MoverEnds ends) {
+    MoverRow row = kProbeRow;
+    row.usedSpace = MoverSpace::Local;
+    row.usedEnds = ends;
+    row.usedZ = MoverUsedZ::Fixed;
+    row.usedLocalZ = -0.1f;
+    row.returnSpace = MoverSpace::Local;
+    row.returnEnds = ends;
+    row.returnEnd = MoverReturnEnd::LocalOrigin;
+    return row;
+}
+
+TEST_F(MoverPatternTest, LocalUsedFlightIsParentedToTheHitObjectAndLandsOnItsOrigin) {
+    ProbeMover& item = MakeItem(LocalRow(MoverEnds::Destination));
+    engine::SceneObject& goal = Wall("Goal", {1.0f, 0.0f, 1.0f}, {1.0f, 1.0f});
+    engine::testing::Finger finger(world());
+    finger.PressAt(At(item));
+    finger.MoveToWorld({1.0f, 0.0f, 0.0f});
+    finger.Release();
+    ASSERT_EQ(item.transform().parent(), &goal.transform());
+    std::vector<engine::Vector3> path{item.transform().localPosition()};
+    while (item.placed == 0 && path.size() < 40) {
+        RunFrame();
+        path.push_back(item.transform().localPosition());
+    }
+    ASSERT_EQ(item.placed, 1);
+    EXPECT_NEAR(path[7].y, 1.0f, 1e-5f);  // local y at the release (0) plus the arc
+    EXPECT_EQ(path.back(), (engine::Vector3{0.0f, 0.0f, -0.1f}));
+}
+
+TEST_F(MoverPatternTest, SceneEndKeysAreKeptForLocalFlights) {
+    ProbeMover& item = MakeItem(LocalRow(MoverEnds::Scene));
+    item.usedX = engine::Curve{{0, 0}, {1, 0.3f}};
+    item.usedY = engine::Curve{{0, 0}, {0.5f, 1}, {1, 0.2f}};
+    item.ac_returnX = engine::Curve{{0, 5}, {1, 0.25f}};
+    item.ac_returnY = engine::Curve{{0, 5}, {1, 0.5f}};
+    Wall("Goal", {1.0f, 0.0f, 1.0f}, {1.0f, 1.0f});
+    Drag(item, {1.0f, 0.0f, 0.0f});
+    Settle(item);
+    EXPECT_EQ(item.transform().localPosition(), (engine::Vector3{0.3f, 0.2f, -0.1f}));
+
+    ProbeMover& other = MakeItem(LocalRow(MoverEnds::Scene), "Other");
+    other.ac_returnX = engine::Curve{{0, 5}, {1, 0.25f}};
+    other.ac_returnY = engine::Curve{{0, 5}, {1, 0.5f}};
+    Drag(other, {-1.5f, 1.0f, 0.0f});
+    RunUntil([&other] { return other.returning(); }, 5);
+    RunFrames(31);  // the last step of the return, at speed 2: the scene's end keys
+    EXPECT_NEAR(other.transform().localPosition().x, 0.25f, 1e-6f);
+    EXPECT_NEAR(other.transform().localPosition().y, 0.5f, 1e-6f);
+    Settle(other);
+    EXPECT_EQ(other.transform().localPosition(),
+              (engine::Vector3{0.0f, 0.0f, 0.0f}));  // put right at the end
+}
+
+}  // namespace
