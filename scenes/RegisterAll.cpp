@@ -5,6 +5,8 @@
 #include "scenes/data_hub/DataHub.h"
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/levels/DragLevels.h"
+#include "scenes/levels/WashLevels.h"
 #include "scenes/tasks/TaskTemplates.h"
 
 namespace scenes {
@@ -14,6 +16,8 @@ void RegisterAll(engine::World& world) {
     RegisterDataHub(world.resources());
     RegisterCharacters(world.resources());
     RegisterTaskTemplates(world.resources());
+    RegisterDragLevels(world.resources());
+    RegisterWashLevels(world.resources());
 
     // The start-up and character selection scenes take indexes 0 and 1 once they exist.
     engine::SceneManager& build = world.scenes();

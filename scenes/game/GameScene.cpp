@@ -179,13 +179,13 @@ C_Level& BuildIcon(SceneObject& room, int levelId) {
     SceneObject& clean = SpriteChild(icon, "Clean", {},
                                      {.size = kIconSize,
                                       .kind = engine::ShapeKind::RoundedRectangle,
-                                      .color = Rgb(0xFFFFFF),
+                                      .color = Rgb(0xEAF8EC),
                                       .cornerRadius = 0.22f,
                                       .outlineWidth = 0.06f,
                                       .outlineColor = Rgb(0x3FAE5A),
                                       .label = "\u2713 " + std::string(look.icon),
                                       .labelColor = Rgb(0x2D7A3E),
-                                      .labelSize = 0.36f},
+                                      .labelSize = 0.3f},
                                      10);
     clean.SetActive(false);
     Box(icon, kIconSize);

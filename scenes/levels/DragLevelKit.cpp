@@ -1,0 +1,78 @@
+#include "scenes/levels/DragLevelKit.h"
+
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/DragMover.h"
+#include "scenes/game/HouseLayout.h"
+
+namespace scenes::dragkit {
+
+namespace {
+constexpr engine::Vector2 kBackdrop{5.8f, 10.2f};
+constexpr engine::Vector2 kHeading{2.3f, 0.5f};
+constexpr float kHeadingY = 4.45f;  // between the return button and the star counter
+}  // namespace
+
+engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std::string& heading) {
+    const house::RoomLook& room = house::kRooms[static_cast<size_t>(RoomOf(task))];
+    root.transform().SetLocalPosition({0.0f, 0.0f, house::kZTask});
+    SpriteChild(root, "Background", {0.0f, 0.0f, kZBack}, {.size = kBackdrop, .color = Rgb(room.wall)},
+                kOrderBack);
+    SpriteChild(root, "Heading", {0.0f, kHeadingY, 0.0f},
+                {.size = kHeading,
+                 .kind = engine::ShapeKind::RoundedRectangle,
+                 .color = Rgb(0xFFFFFF, 0.85f),
+                 .cornerRadius = 0.25f,
+                 .label = heading,
+                 .labelColor = Rgb(0x3B2F2A),
+                 .labelSize = 0.26f},
+                kOrderFurniture);
+    return root;
+}
+
+engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, engine::Vector2 at,
+                            engine::Vector2 size, const ShapeSpec& look) {
+    engine::SceneObject& o = SpriteChild(root, name, {at.x, at.y, kZTargets}, look, kOrderFurniture);
+    Box(o, size);
+    return o;
+}
+
+C_Target& Marker(engine::SceneObject& root, const std::string& name,
+                 const std::vector<engine::Vector2>& spots, const ShapeSpec& look) {
+    engine::SceneObject& holder = Child(root, name);
+    engine::SceneObject& spot = SpriteChild(holder, name + "Spot", {}, look, kOrderMarker);
+    auto& marker = holder.AddComponent<C_Target>();
+    marker.mh_target = &spot;
+    marker.mh_spriteRenderer = spot.GetComponent<engine::SpriteRenderer>();
+    for (engine::Vector2 p : spots) marker.pos.push_back({p.x, p.y, kZPlaced});
+    spot.transform().SetLocalPosition(marker.pos.front());
+    spot.SetActive(false);
+    return marker;
+}
+
+ShapeSpec Ghost(ShapeSpec look) {
+    look.color.a = 0.35f;
+    look.outlineWidth = 0.05f;
+    look.outlineColor = Rgb(0xFFFFFF);
+    look.label.clear();
+    return look;
+}
+
+engine::Curve EaseCurve() {
+    return engine::Curve{{0.0f, 0.0f}, {1.0f, 1.0f}};
+}
+
+engine::Curve ArcCurve() {
+    return engine::Curve{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+}
+
+engine::Curve PopCurve() {
+    return engine::Curve{{0.0f, 0.0f}, {0.7f, 1.12f}, {1.0f, 1.0f}};
+}
+
+void ReturnCurves(DragMover& mover) {
+    mover.ac_returnX = EaseCurve();
+    mover.ac_returnY = EaseCurve();
+}
+
+}  // namespace scenes::dragkit

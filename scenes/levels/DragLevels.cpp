@@ -1,0 +1,15 @@
+#include "scenes/levels/DragLevels.h"
+
+#include "game/E_Level.h"
+#include "scenes/tasks/TaskTemplates.h"
+
+namespace scenes {
+
+void RegisterDragLevels(engine::Resources& resources) {
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::fridge), FridgeLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::shelf), ShelfLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::books), BooksLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::stove), StoveLevelTemplate());
+}
+
+}  // namespace scenes

@@ -1,0 +1,19 @@
+// The drag-and-drop task templates (fridge, loft shelf, books, stove), registered over the plain ones.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+
+namespace scenes {
+
+std::shared_ptr<engine::Template> FridgeLevelTemplate();
+std::shared_ptr<engine::Template> ShelfLevelTemplate();
+std::shared_ptr<engine::Template> BooksLevelTemplate();
+std::shared_ptr<engine::Template> StoveLevelTemplate();
+
+// Registers the four templates under their task paths, replacing the plain tasks.
+void RegisterDragLevels(engine::Resources& resources);
+
+}  // namespace scenes

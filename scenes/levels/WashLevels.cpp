@@ -1,0 +1,12 @@
+#include "scenes/levels/WashLevels.h"
+
+#include "scenes/tasks/TaskTemplates.h"
+
+namespace scenes {
+
+void RegisterWashLevels(engine::Resources& resources) {
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::window), WindowLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::mirror), MirrorLevelTemplate());
+}
+
+}  // namespace scenes

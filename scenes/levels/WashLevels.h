@@ -1,0 +1,16 @@
+// The window and mirror task templates, registered over the plain ones under "Tasks/window" and
+// "Tasks/mirror".
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+
+namespace scenes {
+
+std::shared_ptr<engine::Template> WindowLevelTemplate();
+std::shared_ptr<engine::Template> MirrorLevelTemplate();
+void RegisterWashLevels(engine::Resources& resources);
+
+}  // namespace scenes

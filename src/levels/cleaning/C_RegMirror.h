@@ -1,0 +1,26 @@
+// The mirror level's rag: it draws the bar while wiping, and leaves with a star burst.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/C_Particle.h"
+#include "levels/cleaning/ProcessBar.h"
+#include "levels/cleaning/WipingRag.h"
+
+class C_MirrorMananger;
+
+class C_RegMirror : public WipingRag {
+public:
+    engine::Ref<C_MirrorMananger> c_mirrorMananger;  // not read
+    engine::Ref<C_Particle> c_particle;              // not read: stars go through the static entry
+    engine::Ref<ProcessBar> processBar;              // the washing tool's bar
+    int _count = 0;                                  // bubbles wiped in this play
+
+    const WashRules& rules() const override { return kMirrorWash; }
+
+protected:
+    void Wipe(engine::SceneObject& bubble) override;
+    void OnActivGame() override;
+
+private:
+    void OnBubbleWiped();
+};

@@ -1,0 +1,7 @@
+#include "levels/cleaning/C_WashingMirror.h"
+
+#include "levels/cleaning/C_MirrorMananger.h"
+
+void C_WashingMirror::WashDone() {
+    c_mirrorMananger->ActivReg();
+}

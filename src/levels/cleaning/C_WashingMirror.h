@@ -1,0 +1,17 @@
+// The mirror level's washing tool.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "levels/cleaning/WashingTool.h"
+
+class C_MirrorMananger;
+
+class C_WashingMirror : public WashingTool {
+public:
+    engine::Ref<C_MirrorMananger> c_mirrorMananger;
+
+    const WashRules& rules() const override { return kMirrorWash; }
+
+protected:
+    void WashDone() override;
+};

@@ -1,0 +1,17 @@
+// The window level's washing tool.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "levels/cleaning/WashingTool.h"
+
+class C_WindowMananger;
+
+class C_WashingWindow : public WashingTool {
+public:
+    engine::Ref<C_WindowMananger> c_WindowMananger;
+
+    const WashRules& rules() const override { return kWindowWash; }
+
+protected:
+    void WashDone() override;
+};

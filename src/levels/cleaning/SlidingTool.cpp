@@ -1,0 +1,77 @@
+#include "levels/cleaning/SlidingTool.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/C_Arrows.h"
+#include "game/C_SaundMananger.h"
+#include "levels/cleaning/CurveRun.h"
+
+void SlidingTool::Park() {
+    const engine::Vector3 p = transform().localPosition();
+    const float x = ac_startPosX.Evaluate(0.0f);
+    transform().SetLocalPosition(rules().parkAtOrigin ? engine::Vector3{x, 0.0f, 0.0f}
+                                                      : engine::Vector3{x, p.y, p.z});
+}
+
+void SlidingTool::ShowArrow() {
+    C_Arrows::mc_this->f_ActivArrow(engine::Ref<engine::SceneObject>(sceneObject()), wash::kArrowY,
+                                    wash::kArrowScale);
+}
+
+void SlidingTool::OnPointerDown() {
+    if (!_activ)
+        return;
+    C_SaundMananger::f_SaundLevelClick(wash::kClickTake);
+    C_Arrows::mc_this->f_DiectivArrow();
+}
+
+std::optional<engine::RaycastHit> SlidingTool::FollowAndCast() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        return std::nullopt;
+    const engine::Vector2 pointer = engine::input().pointerPosition();
+    const engine::Vector3 at = camera->ScreenToWorld({pointer.x, pointer.y, 0.0f});
+    transform().SetPosition({at.x, at.y, transform().position().z});
+    return engine::Raycast(mh_ray->position(), transform().forward(), wash::kRayLength);
+}
+
+void SlidingTool::ApplySlide(float step) {
+    const engine::Vector3 p = transform().localPosition();
+    transform().SetLocalPosition({ac_startPosX.Evaluate(step), p.y, p.z});
+}
+
+void SlidingTool::ApplyReturn(float step) {
+    const float z = transform().localPosition().z;
+    transform().SetLocalPosition({ac_returnPosX.Evaluate(step), ac_returnPosY.Evaluate(step), z});
+}
+
+void SlidingTool::RewriteReturnKeys() {
+    const engine::Vector3 p = transform().localPosition();
+    ac_returnPosX.SetKey(0, 0.0f, p.x);
+    ac_returnPosY.SetKey(0, 0.0f, p.y);
+}
+
+engine::Routine SlidingTool::IEActivGame() {
+    co_await CurveRun(this, &SlidingTool::ApplySlide, wash::kSlideInSpeed);
+    ShowArrow();
+    _activ = true;
+}
+
+engine::Routine SlidingTool::IEReturn() {
+    C_SaundMananger::f_SaundLevelClick(wash::kClickReturn);
+    RewriteReturnKeys();
+    co_await CurveRun(this, &SlidingTool::ApplyReturn, wash::kReturnSpeed);
+    if (rules().arrowAfterReturn)
+        ShowArrow();
+    OnReturned();
+}
+
+engine::Routine SlidingTool::IEDoneWork() {
+    BeforeDoneWork();
+    RewriteReturnKeys();
+    co_await CurveRun(this, &SlidingTool::ApplyReturn, wash::kReturnSpeed);
+    co_await CurveRunBack(this, &SlidingTool::ApplySlide, wash::kReturnSpeed);
+    OnDoneWorkEnd();
+}

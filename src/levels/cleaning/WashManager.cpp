@@ -1,0 +1,83 @@
+#include "levels/cleaning/WashManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "game/C_GameMananger.h"
+#include "game/C_Level.h"
+#include "game/C_PlayerLevelDone.h"
+#include "game/C_ReturnButton.h"
+#include "levels/cleaning/CurveRun.h"
+#include "levels/cleaning/WashingTool.h"
+#include "levels/cleaning/WipingRag.h"
+
+void WashManager::StartGame() {
+    PlaceMud();
+    rag().StartGame();
+    washingTool().ActivGame();
+    _count = 0;
+    StartRoutine("IEStartGame", IEStartGame());
+}
+
+void WashManager::ShowAnimatedMud() {
+    const size_t spots = std::min(mh_mud.size(), static_cast<size_t>(wash::kMudAnimated));
+    for (size_t i = 0; i < spots; ++i) mh_mud[i]->SetActive(true);
+}
+
+void WashManager::ShuffleMud() {
+    l_pos.clear();
+    l_pos.insert(l_pos.end(), _mudPos.begin(), _mudPos.end());
+    for (auto& spot : mh_mud) {
+        spot->SetActive(true);
+        if (l_pos.empty())
+            continue;  // fewer places than spots: the spot stays where it was
+        const auto i = static_cast<size_t>(engine::random().Range(0, static_cast<int>(l_pos.size())));
+        spot->transform().SetLocalPosition(l_pos[i]);
+        l_pos.erase(l_pos.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void WashManager::ApplyMudScale(float step) {
+    const float s = ac_scaleMud.Evaluate(step);
+    const size_t spots = std::min(mh_mud.size(), static_cast<size_t>(wash::kMudAnimated));
+    for (size_t i = 0; i < spots; ++i) mh_mud[i]->transform().SetLocalScale({s, s, 1.0f});
+}
+
+engine::Routine WashManager::IEStartGame() {
+    co_await CurveRun(this, &WashManager::ApplyMudScale, wash::kMudGrowSpeed);
+}
+
+void WashManager::ActivReg() {
+    for (auto& spot : mh_mud) spot->SetActive(false);
+    _count = washingTool()._count;
+    OnWipeStart();
+    rag().ActivGame();
+}
+
+void WashManager::AddCount() {
+    _count -= 1;
+    OnBubbleCounted();
+    if (_count > 0)
+        return;
+    rag().DoneWork();
+    if (rules().doneLevelBeforeDoneGame)
+        OnDoneLevel();
+    DoneGame();
+}
+
+void WashManager::DoneGame() {
+    // Where the completion step already ran, it has started the same slide-out.
+    if (rules().doneLevelBeforeDoneGame)
+        C_ReturnButton::mc_thic->f_DiactivButton();
+    else
+        OnDoneLevel();
+    StartRoutine("IEDone", IEDone());
+}
+
+engine::Routine WashManager::IEDone() {
+    co_await engine::Seconds{wash::kDoneWait};
+    co_await C_PlayerLevelDone::mc_thic->IEActivAnimation();
+    const E_Level level = rules().level;
+    C_GameMananger::f_ReturnWinLevel(
+        RoomOf(level), rules().handsBackIcon ? c_remuveHauseLevel : engine::Ref<C_Level>(), LevelIdOf(level));
+}

@@ -1,0 +1,62 @@
+// A book: waits in the books queue, is dragged onto its own place on the shelf and shows its spine there;
+// only one book flies at a time.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/DragMover.h"
+
+class C_BookMananger;
+
+class C_BookMover : public DragMover {
+public:
+    static constexpr MoverRow kRow{
+        .clickText = "book",
+        .pickScale = MoverPickScale::FirstScaleTimes,
+        .pickFactor = 1.5f,
+        .restoreScale = true,
+        .pickSound = Slot(SoundDefine::TakeItems),
+        .pickOnFirstDrag = true,
+        .dragZ = -4.0f,
+        .rayFrom = MoverRayFrom::Anchor,
+        .rays = 5,
+        .stars = MoverStars::End,
+        .starsZStep = -2.0f,
+        .usedSpeed = 5.0f,
+        .usedArc = 1.0f,
+        .entry = MoverEntry::SlideX,
+        .entrySpeed = 1.0f,
+    };
+
+    C_BookMover() : DragMover(kRow) {}
+
+    engine::Ref<C_BookMananger> c_bookMananger;
+    engine::Ref<engine::SpriteRenderer> mh_spriteRenderer;
+    std::array<std::shared_ptr<const engine::Sprite>, 2> ms_sprite{};  // waiting, placed
+    engine::Curve ac_startX;
+    engine::Curve usedX;
+    engine::Curve usedY;
+    bool targetActive = false;  // picked up during this press
+
+    void StartGame();
+    void ActivBook(engine::Ref<engine::Transform> pos);
+
+protected:
+    engine::Curve& EntryCurve() override { return ac_startX; }
+    engine::Curve& UsedXCurve() override { return usedX; }
+    engine::Curve& UsedYCurve() override { return usedY; }
+    bool IsTarget(const engine::SceneObject& hit) const override;
+    bool& PressFlag() override { return targetActive; }
+    bool AcceptsPointer() const override;
+    bool BeginRelease() override;
+    void OnHit(const engine::RaycastHit& hit) override;
+    void OnUsedStart() override;
+    void OnPlaced() override;
+    void OnReturnEnd() override;
+
+private:
+    void ShowSprite(int index);
+};

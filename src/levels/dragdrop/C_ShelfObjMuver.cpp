@@ -1,0 +1,24 @@
+#include "levels/dragdrop/C_ShelfObjMuver.h"
+
+#include "levels/dragdrop/C_ShelfMananger.h"
+
+void C_ShelfObjMuver::StartGame() {
+    ResetHome(*mh_parent);
+}
+
+void C_ShelfObjMuver::AcrivDishes(engine::Ref<engine::Transform> pos) {
+    SlideTo(pos);
+}
+
+bool C_ShelfObjMuver::IsTarget(const engine::SceneObject& hit) const {
+    return !nameTarget.empty() && hit.name() == nameTarget;
+}
+
+void C_ShelfObjMuver::OnPickUp() {
+    if (mh_targetSpriteRenderer && ms_targetSprite)
+        mh_targetSpriteRenderer->SetSprite(ms_targetSprite);
+}
+
+void C_ShelfObjMuver::OnPlaced() {
+    c_shelfMananger->NextProduct(_usedPos, engine::Ref<C_ShelfObjMuver>(this));
+}

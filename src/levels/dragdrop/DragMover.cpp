@@ -1,0 +1,292 @@
+#include "levels/dragdrop/DragMover.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/EventDispatcherExtension.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/C_Particle.h"
+#include "game/C_SaundMananger.h"
+#include "levels/dragdrop/DropTest.h"
+
+namespace dragdrop {
+
+void Rekey(engine::Curve& curve, int i, float t, float v) {
+    if (i < curve.length())
+        curve.SetKey(i, t, v);
+    else
+        curve.AddKey(t, v);
+}
+
+engine::Vector3 PointerWorld() {
+    const engine::Vector2 p = engine::input().pointerPosition();
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        throw std::runtime_error("no main camera");
+    return camera->ScreenToWorld({p.x, p.y, 0.0f});
+}
+
+}  // namespace dragdrop
+
+void DragMover::OnCreate() {
+    if (!boxCollider)
+        boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
+    firstScale = transform().localScale();
+}
+
+void DragMover::StopMotion() {
+    StopAllRoutines();
+    returning_ = false;
+}
+
+void DragMover::ResetHome(engine::SceneObject& parent) {
+    StopMotion();
+    transform().SetParent(&parent.transform(), false);
+    transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    _zStart = transform().position().z;
+    _activ = false;
+    held_ = placing_ = returning_ = false;
+    PressFlag() = false;
+    if (row_.homeScale > 0.0f)
+        transform().SetLocalScale({row_.homeScale, row_.homeScale, 1.0f});
+    if (c_target)
+        c_target->StartGame();
+}
+
+void DragMover::SlideTo(engine::Ref<engine::Transform> slot) {
+    _usedPos = slot;
+    if (placing_ || held_)
+        return;
+    if (returning_) {
+        if (row_.returnSpace == MoverSpace::World && row_.returnEnds == MoverEnds::Destination) {
+            const engine::Vector3 home = HomePosition();
+            dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
+            dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
+        }
+        return;
+    }
+    StartEntry();
+}
+
+void DragMover::PopIn() {
+    StartEntry();
+}
+
+void DragMover::StartEntry() {
+    // One entry at a time: a new slot replaces the slide under way, which starts from where it got to.
+    StopRoutine(row_.entryRoutine);
+    StartRoutine(row_.entryRoutine, IEActiv());
+}
+
+engine::Routine DragMover::IEActiv() {
+    engine::Curve& curve = EntryCurve();
+    const MoverEntry kind = row_.entry;
+    if (kind != MoverEntry::PopIn) {
+        const engine::Vector3 from = transform().position();
+        const engine::Vector3 to = _usedPos->position();
+        const bool alongX = kind == MoverEntry::SlideX;
+        dragdrop::Rekey(curve, 0, 0.0f, alongX ? from.x : from.y);
+        dragdrop::Rekey(curve, 1, 1.0f, alongX ? to.x : to.y);
+    }
+    float step = 0.0f;
+    do {
+        step += engine::time().delta * row_.entrySpeed;
+        const float v = curve.Evaluate(step);
+        if (kind == MoverEntry::PopIn) {
+            transform().SetLocalScale({v, v, 1.0f});
+        } else {
+            engine::Vector3 p = transform().position();
+            (kind == MoverEntry::SlideX ? p.x : p.y) = v;
+            transform().SetPosition(p);
+        }
+        co_await engine::NextFrame{};
+    } while (step < 1.0f);
+    _activ = true;
+}
+
+void DragMover::PickUp() {
+    // The entry slide must not run on under the finger or into the flights: its end would make a placed
+    // item draggable again.
+    StopRoutine(row_.entryRoutine);
+    switch (row_.pickScale) {
+        case MoverPickScale::Keep:
+            break;
+        case MoverPickScale::One:
+            transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            break;
+        case MoverPickScale::FirstScaleTimes:
+            transform().SetLocalScale(firstScale * row_.pickFactor);
+            break;
+    }
+    C_SaundMananger::f_SaundLevelClick(row_.pickSound);
+    if (c_target)
+        c_target->ActivGame(nullptr, nullptr, {0.0f, 0.0f, 0.0f});
+    OnPickUp();
+    PressFlag() = true;
+    held_ = true;
+}
+
+void DragMover::OnPointerDown() {
+    if (!_activ || !AcceptsPointer())
+        return;
+    PickUp();
+}
+
+void DragMover::OnPointerDrag() {
+    if (!_activ || !AcceptsPointer())
+        return;
+    if (row_.pickOnFirstDrag && !PressFlag())
+        PickUp();
+    const engine::Vector3 p = dragdrop::PointerWorld();
+    const float z = row_.dragAtOwnZ ? transform().position().z : row_.dragZ;
+    transform().SetPosition({p.x, p.y, z});
+    held_ = true;
+    OnDragFrame();
+}
+
+void DragMover::OnPointerUp() {
+    held_ = false;
+    PressFlag() = false;
+    if (!_activ || !BeginRelease())
+        return;
+    Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick, std::string(row_.clickText));
+    if (row_.restoreScale)
+        transform().SetLocalScale(firstScale);
+    if (c_target)
+        c_target->DiactiGame();
+    const engine::Vector2 half = boxCollider
+                                     ? engine::Vector2{boxCollider->size.x * 0.5f, boxCollider->size.y * 0.5f}
+                                     : engine::Vector2{};
+    const auto hit = dragdrop::DropTest(RayOrigin(), half, transform().forward(), row_.rays,
+                                        [this](const engine::SceneObject& o) { return IsTarget(o); });
+    if (hit) {
+        if (row_.usedSpace == MoverSpace::Local)
+            transform().SetParent(&hit->transform(), true);
+        OnHit(*hit);
+        if (row_.stars == MoverStars::Drop)
+            C_Particle::f_ActivParticle(transform().position(), row_.starsZStep);
+        StartRoutine(kUsedRoutine, IEUsed());
+    } else {
+        OnMiss();
+        StartRoutine(kReturnRoutine, IEReturn());
+    }
+}
+
+engine::Vector3 DragMover::RayOrigin() const {
+    const engine::Vector3 own = transform().position();
+    switch (row_.rayFrom) {
+        case MoverRayFrom::Self:
+            return own;
+        case MoverRayFrom::Anchor:
+            return mh_ray->position();
+        case MoverRayFrom::SelfXYAnchorZ:
+            return {own.x, own.y, mh_ray->position().z};
+    }
+    return own;
+}
+
+engine::Vector3 DragMover::UsedTarget() {
+    return c_target->ChangePos();
+}
+
+engine::Vector3 DragMover::HomePosition() const {
+    return _usedPos->position();
+}
+
+engine::Vector3 DragMover::PositionIn(MoverSpace space) const {
+    return space == MoverSpace::Local ? transform().localPosition() : transform().position();
+}
+
+void DragMover::PlaceIn(MoverSpace space, engine::Vector3 p) {
+    if (space == MoverSpace::Local)
+        transform().SetLocalPosition(p);
+    else
+        transform().SetPosition(p);
+}
+
+engine::Routine DragMover::IEUsed() {
+    _activ = false;
+    placing_ = true;
+    StopRoutine(row_.entryRoutine);
+    const MoverSpace space = row_.usedSpace;
+    // A local flight ends at its new parent's origin; a world flight at the marker's spot.
+    const engine::Vector3 target = space == MoverSpace::Local ? engine::Vector3{} : UsedTarget();
+    const engine::Vector3 from = PositionIn(space);
+    engine::Curve& x = UsedXCurve();
+    engine::Curve& y = UsedYCurve();
+    const bool toTarget = row_.usedEnds == MoverEnds::Destination;
+    dragdrop::Rekey(x, 0, 0.0f, from.x);
+    if (toTarget)
+        dragdrop::Rekey(x, 1, 1.0f, target.x);
+    dragdrop::Rekey(y, 0, 0.0f, from.y);
+    dragdrop::Rekey(y, 1, 0.5f, row_.arcAbsolute ? row_.usedArc : from.y + row_.usedArc);
+    if (toTarget)
+        dragdrop::Rekey(y, 2, 1.0f, target.y);
+    engine::Curve* zCurve = UsedZCurve();
+    engine::Curve* scaleCurve = UsedScaleCurve();
+    OnUsedStart();
+    float step = 0.0f;
+    do {
+        step += engine::time().delta * row_.usedSpeed;
+        float z = target.z;
+        if (row_.usedZ == MoverUsedZ::Fixed)
+            z = row_.usedLocalZ;
+        else if (row_.usedZ == MoverUsedZ::Curve && zCurve)
+            z = zCurve->Evaluate(step);
+        PlaceIn(space, {x.Evaluate(step), y.Evaluate(step), z});
+        if (scaleCurve) {
+            const float s = scaleCurve->Evaluate(step);
+            transform().SetLocalScale({s, s, 1.0f});
+        }
+        co_await engine::NextFrame{};
+    } while (step < 1.0f);
+    if (row_.stars == MoverStars::End)
+        C_Particle::f_ActivParticle(transform().position(), row_.starsZStep);
+    OnPlaced();
+}
+
+engine::Routine DragMover::IEReturn() {
+    if (row_.returnSound)
+        C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::ReturnItem));
+    _activ = false;
+    returning_ = true;
+    const MoverSpace space = row_.returnSpace;
+    const engine::Vector3 from = PositionIn(space);
+    const engine::Vector3 home = space == MoverSpace::Local ? engine::Vector3{} : HomePosition();
+    dragdrop::Rekey(ac_returnX, 0, 0.0f, from.x);
+    dragdrop::Rekey(ac_returnY, 0, 0.0f, from.y);
+    if (row_.returnEnds == MoverEnds::Destination) {
+        dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
+        dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
+    }
+    if (row_.homeScale > 0.0f)
+        transform().SetLocalScale({row_.homeScale, row_.homeScale, 1.0f});
+    float step = 0.0f;
+    do {
+        step += engine::time().delta * row_.returnSpeed;
+        const float z = PositionIn(space).z;
+        PlaceIn(space, {ac_returnX.Evaluate(step), ac_returnY.Evaluate(step), z});
+        co_await engine::NextFrame{};
+    } while (step < 1.0f);
+    returning_ = false;
+    _activ = true;
+    switch (row_.returnEnd) {
+        case MoverReturnEnd::RestDepth: {
+            engine::Vector3 p = transform().position();
+            p.z = _zStart;
+            transform().SetPosition(p);
+            break;
+        }
+        case MoverReturnEnd::LocalOrigin:
+            transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+            break;
+        case MoverReturnEnd::LocalOriginAtRest:
+            transform().SetLocalPosition({0.0f, 0.0f, _zStart});
+            break;
+        case MoverReturnEnd::Nothing:
+            break;
+    }
+    OnReturnEnd();
+}

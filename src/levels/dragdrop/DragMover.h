@@ -1,0 +1,109 @@
+// The drag-to-place pattern of every draggable prop: pick-up, drag, the drop test on release, the used
+// flight to its place and the return flight home, and the entry slide or pop-in. A prop class supplies
+// its row of numbers (MoverRow), its curves, its target test and its success call.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/C_Target.h"
+#include "levels/dragdrop/MoverRow.h"
+
+class DragMover : public engine::Behaviour {
+public:
+    // Roles every prop shares under these names (some props leave some unset).
+    engine::Ref<C_Target> c_target;
+    engine::Ref<engine::SceneObject> mh_parent;  // home parent
+    engine::Ref<engine::Transform> mh_ray;       // ray anchor
+    engine::Ref<engine::Transform> _usedPos;     // home slot
+    engine::Curve ac_returnX;
+    engine::Curve ac_returnY;
+    bool _activ = false;   // takes pointer input: ready at home, or held
+    float _zStart = 0.0f;  // rest depth
+    engine::Vector3 firstScale{1.0f, 1.0f, 1.0f};
+    engine::Ref<engine::BoxCollider> boxCollider;  // found on the object when none is set
+
+    static constexpr const char* kUsedRoutine = "IEUsed";
+    static constexpr const char* kReturnRoutine = "IEReturn";
+
+    void OnCreate() override;
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+    const MoverRow& row() const { return row_; }
+    // Between the pick-up and the release.
+    bool held() const { return held_; }
+    // From the start of the used flight until the next reset.
+    bool placing() const { return placing_; }
+    bool returning() const { return returning_; }
+
+protected:
+    explicit DragMover(const MoverRow& row) : row_(row) {}
+
+    // Parents the item to `parent` at local (0,0,0), takes the rest depth, clears _activ, gives it its home
+    // scale, resets the marker.
+    void ResetHome(engine::SceneObject& parent);
+    // Sends a ready item to a (new) home slot. An item that is held, flying home or placed only keeps the
+    // slot: a held one flies there if it misses, a returning one lands there, a placed one never moves.
+    void SlideTo(engine::Ref<engine::Transform> slot);
+    void PopIn();
+    // Stops every routine of the item (entry and flights).
+    void StopMotion();
+
+    virtual engine::Curve& EntryCurve() = 0;
+    virtual engine::Curve& UsedXCurve() = 0;
+    virtual engine::Curve& UsedYCurve() = 0;
+    virtual bool IsTarget(const engine::SceneObject& hit) const = 0;
+    // The success call, at the end of the used flight.
+    virtual void OnPlaced() = 0;
+
+    // The prop's own "picked up during this press" flag.
+    virtual bool& PressFlag() { return pressFlag_; }
+    // Whether pointer down and drag are taken at all (the books' one-in-flight rule).
+    virtual bool AcceptsPointer() const { return true; }
+    // First step of a release of an active item; false drops the release.
+    virtual bool BeginRelease() { return true; }
+    virtual void OnPickUp() {}
+    virtual void OnDragFrame() {}
+    virtual void OnHit(const engine::RaycastHit& hit) { (void)hit; }
+    virtual void OnMiss() {}
+    virtual engine::Vector3 UsedTarget();
+    // Curves of a local used flight that the scene authors whole (null: none).
+    virtual engine::Curve* UsedZCurve() { return nullptr; }
+    virtual engine::Curve* UsedScaleCurve() { return nullptr; }
+    virtual void OnUsedStart() {}
+    virtual engine::Vector3 HomePosition() const;
+    virtual void OnReturnEnd() {}
+
+    engine::Vector3 RayOrigin() const;
+    // The item's position in a flight's space.
+    engine::Vector3 PositionIn(MoverSpace space) const;
+    void PlaceIn(MoverSpace space, engine::Vector3 p);
+
+private:
+    void PickUp();
+    void StartEntry();
+    engine::Routine IEActiv();
+    engine::Routine IEUsed();
+    engine::Routine IEReturn();
+
+    MoverRow row_;
+    bool pressFlag_ = false;
+    bool held_ = false;
+    bool placing_ = false;
+    bool returning_ = false;
+};
+
+namespace dragdrop {
+// Replaces key i by a flat (t, v) key, adding keys up to i when the curve has fewer.
+void Rekey(engine::Curve& curve, int i, float t, float v);
+// The pointer's world position through the main camera.
+engine::Vector3 PointerWorld();
+}  // namespace dragdrop

@@ -1,0 +1,140 @@
+// The window and mirror tasks played in the "Game" scene through the real pointer path: from the house
+// icon, washing and wiping, to the win and back to the house.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "data/EventDispatcherExtension.h"
+#include "engine/core/Engine.h"
+#include "engine/testing/Finger.h"
+#include "engine/testing/TestWorld.h"
+#include "game/C_DoneRoom.h"
+#include "game/C_GameMananger.h"
+#include "game/C_Level.h"
+#include "game/C_Preloader.h"
+#include "game/C_ReturnButton.h"
+#include "game/C_SaundMananger.h"
+#include "game/C_StartAndEndHause.h"
+#include "game/LevelPool.h"
+#include "game/PlayerData.h"
+#include "levels/cleaning/WashBubble.h"
+#include "levels/cleaning/WashManager.h"
+#include "levels/cleaning/WashingTool.h"
+#include "levels/cleaning/WipingRag.h"
+#include "scenes/RegisterAll.h"
+#include "scenes/game/GameScene.h"
+
+namespace {
+
+// Records the names of OnClick posts.
+class ClickLog : public engine::Behaviour {
+public:
+    std::vector<std::string> names;
+    void OnEnable() override {
+        Base::EventDispatcherExtension::RegisterListener(this, Base::EventID::OnClick,
+                                                         engine::Bind(this, &ClickLog::OnClick));
+    }
+    void OnClick(engine::Component*, std::any param) { names.push_back(std::any_cast<std::string>(param)); }
+};
+
+struct PlayCase {
+    const char* name;
+    E_Level level;
+    std::vector<std::string> clicks;  // the level's own OnClick posts over one play-through
+};
+
+class WashPlayTest : public engine::testing::TestWorld, public ::testing::WithParamInterface<PlayCase> {
+protected:
+    void SetUp() override {
+        scenes::RegisterAll(world());
+        // The house opens on the room of the task.
+        PlayerData::LastPlayRoomId(RoomOf(GetParam().level) + 1);
+        world().scenes().LoadScene(scenes::kGameSceneName);
+        RunFrame();
+        clicks = &engine::CreateObject("Clicks").AddComponent<ClickLog>();
+    }
+
+    C_GameMananger& game() { return *C_GameMananger::mc_this; }
+    C_Level& icon(E_Level task) {
+        for (C_Level* level : engine::FindObjectsOfType<C_Level>(true))
+            if (level->e_level == task)
+                return *level;
+        throw std::runtime_error("no icon for " + Name(task));
+    }
+    void WaitSwitch(int maxFrames = 3000) {
+        ASSERT_TRUE(RunUntil(
+            [this] {
+                return game().isDoneLoadLevel && C_DoneRoom::m_doneWorkRoom &&
+                       !C_Preloader::mc_this->blur->sceneObject().activeSelf();
+            },
+            maxFrames));
+    }
+
+    engine::testing::Finger finger{world()};
+    ClickLog* clicks = nullptr;
+};
+
+TEST_P(WashPlayTest, FromTheIconThroughWashingAndWipingToTheWin) {
+    const E_Level task = GetParam().level;
+    const int stars = PlayerData::StarAmount();
+    ASSERT_TRUE(
+        RunUntil([] { return C_StartAndEndHause::mc_this && C_StartAndEndHause::mc_this->doneLoad; }, 1000));
+    WaitSwitch();
+    ASSERT_FALSE(icon(task).clean());
+
+    finger.TapAt(icon(task).transform().position());
+    WaitSwitch();
+    ASSERT_EQ(game().e_level, task);
+    engine::SceneObject* level = game().levelPool->Find(task).get();
+    ASSERT_NE(level, nullptr);
+    auto& manager = *level->GetComponentInChildren<WashManager>();
+    auto& tool = *level->GetComponentInChildren<WashingTool>();
+    auto& rag = *level->GetComponentInChildren<WipingRag>();
+    const int n = manager.rules().bubblesToWash;
+
+    // Washing: scrub over the dirt spots in turn until the bar is full, then let go.
+    ASSERT_TRUE(RunUntil([&] { return tool._activ; }));
+    finger.PressAt(tool.transform().position());
+    for (int frame = 0; tool._count < n && frame < 600; ++frame)
+        finger.MoveToWorld(manager.mh_mud[static_cast<size_t>(frame / 3 % 4)]->transform().position());
+    ASSERT_EQ(tool._count, n);
+    finger.Release();
+
+    // Wiping: rub each bubble away; the last one completes the level while the pointer is still down.
+    ASSERT_TRUE(RunUntil([&] { return rag._activ; }, 300));
+    finger.PressAt(rag.transform().position());
+    for (int frame = 0; manager._count > 0 && frame < 1000; ++frame) {
+        engine::Vector3 target = rag.transform().position();
+        for (auto& bubble : tool.c_buble)
+            if (!bubble->counted()) {
+                target = bubble->transform().position();
+                break;
+            }
+        finger.MoveToWorld(target);
+    }
+    ASSERT_LE(manager._count, 0);
+    EXPECT_FALSE(rag._activ);
+    EXPECT_FALSE(C_SaundMananger::mc_this->mh_LevelsSaundLong_0->isPlaying()) << "the loop sound stops";
+    EXPECT_TRUE(PlayerData::IsDoneLevel(task));
+    EXPECT_EQ(engine::prefs().GetInt(PlayerData::DoneLevelKey(task)), 1);
+    finger.Release();
+
+    // The celebration, then back to the house with the icon clean and one star more.
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 1200));
+    WaitSwitch();
+    EXPECT_TRUE(icon(task).clean());
+    EXPECT_EQ(PlayerData::StarAmount(), stars + 1);
+    EXPECT_EQ(game().levelPool->Find(task).get(), nullptr) << "a won task's object is gone";
+    EXPECT_EQ(clicks->names, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WashPlayTest,
+                         ::testing::Values(PlayCase{"Window", E_Level::window, {"washing_window"}},
+                                           PlayCase{"Mirror", E_Level::mirror, {}}),
+                         [](const ::testing::TestParamInfo<PlayCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

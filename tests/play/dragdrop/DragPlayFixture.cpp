@@ -1,0 +1,99 @@
+#include "DragPlayFixture.h"
+
+#include <stdexcept>
+
+#include "engine/core/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/C_DoneRoom.h"
+#include "game/C_Preloader.h"
+#include "game/C_ReturnButton.h"
+#include "game/C_StartAndEndHause.h"
+#include "game/LevelPool.h"
+#include "game/PlayerData.h"
+#include "scenes/RegisterAll.h"
+#include "scenes/game/GameScene.h"
+
+namespace {
+constexpr int kDragFrames = 8;
+}
+
+void DragPlayTest::StartHouse(RoomId room) {
+    scenes::RegisterAll(world());
+    engine::prefs().SetInt("last_play_room_id", static_cast<int>(room) + 1);
+    world().scenes().LoadScene(scenes::kGameSceneName);
+    RunFrame();
+    ASSERT_TRUE(
+        RunUntil([] { return C_StartAndEndHause::mc_this && C_StartAndEndHause::mc_this->doneLoad; }, 1500));
+    WaitSwitch();
+}
+
+C_GameMananger& DragPlayTest::game() {
+    return *C_GameMananger::mc_this;
+}
+
+C_Level& DragPlayTest::icon(E_Level task) {
+    for (C_Level* level : engine::FindObjectsOfType<C_Level>(true))
+        if (level->e_level == task)
+            return *level;
+    throw std::runtime_error("no icon for " + Name(task));
+}
+
+engine::SceneObject& DragPlayTest::taskObject(E_Level task) {
+    engine::SceneObject* o = game().levelPool->Find(task).get();
+    if (!o)
+        throw std::runtime_error("task not pooled: " + Name(task));
+    return *o;
+}
+
+void DragPlayTest::WaitSwitch(int maxFrames) {
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return game().isDoneLoadLevel && C_DoneRoom::m_doneWorkRoom &&
+                   !C_Preloader::mc_this->blur->sceneObject().activeSelf();
+        },
+        maxFrames));
+}
+
+void DragPlayTest::EnterTask(E_Level task) {
+    finger.TapAt(icon(task).transform().position());
+    WaitSwitch();
+    ASSERT_EQ(game().e_level, task);
+    ASSERT_TRUE(RunUntil([] { return C_ReturnButton::mc_thic->activ(); }, 200));
+}
+
+void DragPlayTest::LeaveTask() {
+    engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
+    const engine::Vector2 c = rect.canvasRect().center();
+    const float scale = rect.rootCanvas()->scaleFactor();
+    finger.Tap({c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
+                c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f});
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::returnHause; }, 600));
+    WaitSwitch();
+}
+
+void DragPlayTest::DragToPlace(const DragMover& item) {
+    ASSERT_TRUE(RunUntil([&item] { return item._activ; }, 600)) << item.sceneObject().name();
+    const engine::Vector3 spot = item.c_target->mh_target->transform().position();
+    finger.DragWorld(item.transform().position(), {spot.x, spot.y, 0.0f}, kDragFrames);
+}
+
+void DragPlayTest::DragAway(const DragMover& item) {
+    ASSERT_TRUE(RunUntil([&item] { return item._activ; }, 600)) << item.sceneObject().name();
+    const engine::Vector3 from = item.transform().position();
+    finger.DragWorld(from, {from.x - 0.3f, from.y - 0.35f, 0.0f}, kDragFrames);
+}
+
+void DragPlayTest::WaitWin(E_Level task) {
+    (void)task;
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 3000));
+    WaitSwitch();
+}
+
+void DragPlayTest::ExpectWon(E_Level task, int starsBefore) {
+    EXPECT_TRUE(PlayerData::IsDoneLevel(task));
+    EXPECT_EQ(PlayerData::StarAmount(), starsBefore + 1);
+    EXPECT_TRUE(icon(task).clean());
+    EXPECT_TRUE(icon(task).mh_level[1]->activeSelf());
+    EXPECT_FALSE(icon(task).mh_level[0]->activeSelf());
+}

@@ -1,0 +1,47 @@
+// The "Game" scene with the real drag levels: enters a task by tapping its house icon and plays its props
+// with Finger drags through the real pointer path.
+#pragma once
+
+#include "engine/testing/Finger.h"
+#include "engine/testing/TestWorld.h"
+#include "game/C_GameMananger.h"
+#include "game/C_Level.h"
+#include "game/E_Level.h"
+#include "levels/dragdrop/DragMover.h"
+
+// World positions match to float rounding (props sit under parents).
+inline void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-5f);
+    EXPECT_NEAR(a.y, b.y, 1e-5f);
+    EXPECT_NEAR(a.z, b.z, 1e-5f);
+}
+
+class DragPlayTest : public engine::testing::TestWorld {
+protected:
+    // Registers the game and loads "Game" (the house opens at `room`'s floor), then plays the intro.
+    void StartHouse(RoomId room);
+
+    C_GameMananger& game();
+    C_Level& icon(E_Level task);
+    // The task's pooled object (throws while it is not pooled).
+    engine::SceneObject& taskObject(E_Level task);
+    template <class M>
+    M& manager(E_Level task) {
+        return *taskObject(task).GetComponent<M>();
+    }
+
+    void WaitSwitch(int maxFrames = 3000);
+    // Taps the icon, waits for the task to be shown and the return button to answer.
+    void EnterTask(E_Level task);
+    void LeaveTask();
+    // Waits for the item to be ready, drags it onto its marker's current spot and lets go.
+    void DragToPlace(const DragMover& item);
+    // Drags the item somewhere empty (a miss).
+    void DragAway(const DragMover& item);
+    // Waits until the won task has handed back to the house.
+    void WaitWin(E_Level task);
+    // The star, the done flag and the clean icon of a won task.
+    void ExpectWon(E_Level task, int starsBefore);
+
+    engine::testing::Finger finger{world()};
+};

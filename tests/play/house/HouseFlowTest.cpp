@@ -1,0 +1,150 @@
+// The house played through the real pointer path: the intro, entering and leaving a task, winning tasks,
+// finishing rooms and the whole house.
+#include <gtest/gtest.h>
+
+#include "HouseFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "game/C_ButtonHause.h"
+#include "game/C_DoneRoom.h"
+#include "game/C_Player.h"
+#include "game/C_PlayerLevelDone.h"
+#include "game/C_Preloader.h"
+#include "game/C_ReturnButton.h"
+#include "game/C_StartAndEndHause.h"
+#include "game/EndGamePanel.h"
+#include "game/MainPanel.h"
+#include "game/PanelManager.h"
+#include "game/PlayerData.h"
+#include "game/PosRoom.h"
+
+namespace {
+
+TEST_F(HouseTest, IntroSlidesToTheFirstRoomAndHandsOverToHauseStart) {
+    EXPECT_FALSE(C_StartAndEndHause::mc_this->doneLoad);
+    EXPECT_FALSE(game().isDoneLoadLevel) << "no taps before the first switch ends";
+    PlayIntro();
+    EXPECT_EQ(game().e_level, E_Level::hauseStart);
+    EXPECT_FLOAT_EQ(C_ButtonHause::mc_this->mh_room->localPosition().y, 0.0f);
+    EXPECT_EQ(C_ButtonHause::mc_this->_idRoomButton, 1);
+    EXPECT_FALSE(C_Preloader::mc_this->blur->sceneObject().activeSelf());
+}
+
+TEST_F(HouseTest, AnIconStartsItsTaskAfterTheAdAnswerAndReturningReusesTheTask) {
+    PlayIntro();
+    EnterTask(E_Level::fridge);
+    EXPECT_TRUE(log.Contains("ActivLevel:fridge clean:False clicked:False"));
+    engine::SceneObject* first = taskObject(E_Level::fridge);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(task(E_Level::fridge).startCount, 1);
+    EXPECT_FALSE(game().mh_hauseLevel->activeSelf());
+
+    TapReturnButton();
+    WaitSwitch();
+    EXPECT_EQ(game().e_level, E_Level::returnHause);
+    EXPECT_FALSE(first->activeSelf()) << "the left task is hidden, not destroyed";
+    EXPECT_TRUE(game().mh_hauseLevel->activeSelf());
+
+    EnterTask(E_Level::fridge);
+    EXPECT_EQ(taskObject(E_Level::fridge), first);
+    EXPECT_EQ(task(E_Level::fridge).startCount, 2);
+}
+
+TEST_F(HouseTest, AWinCelebratesHandsBackCleansTheIconAndCountsAStar) {
+    PlayIntro();
+    EnterTask(E_Level::dishes);
+    task(E_Level::dishes).Win();
+    EXPECT_EQ(engine::prefs().GetInt("done_level_dishes"), 1);
+    RunFrames(40);  // the 0.5 s star pulse
+    EXPECT_EQ(PlayerData::StarAmount(), 1);
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 400));
+    WaitSwitch();
+    EXPECT_TRUE(icon(E_Level::dishes).clean());
+    EXPECT_EQ(taskObject(E_Level::dishes), nullptr) << "a won task is destroyed";
+    EXPECT_EQ(PanelManager::instance->mainPanel->starAmountTxt->text(), "1");
+    // A dirty icon of the same room still opens its task.
+    EnterTask(E_Level::stove);
+}
+
+TEST_F(HouseTest, ACleanIconNoLongerOpensItsTask) {
+    PlayIntro();
+    WinTask(E_Level::dishes);
+    TapIcon(E_Level::dishes);
+    RunFrames(120);
+    EXPECT_EQ(game().e_level, E_Level::hause);
+}
+
+TEST_F(HouseTest, FourWinsFinishTheKitchenAndScrollToTheRoomAbove) {
+    PlayIntro();
+    for (E_Level t : {E_Level::dishes, E_Level::fridge, E_Level::stove}) WinTask(t);
+    EXPECT_EQ(engine::prefs().GetString("DoneRooms"), "");
+    WinTask(E_Level::tableKithen);
+    EXPECT_EQ(engine::prefs().GetString("DoneRooms"), "0");
+    EXPECT_EQ(engine::prefs().GetInt("done_room_cnt"), 1);
+    EXPECT_EQ(C_ButtonHause::mc_this->_idRoomButton, 2);
+    EXPECT_FLOAT_EQ(C_ButtonHause::mc_this->mh_room->localPosition().y,
+                    C_ButtonHause::mc_this->posRoom->poses[2]);
+    EXPECT_TRUE(C_DoneRoom::m_doneWorkRoom);
+    EXPECT_FALSE(C_DoneRoom::mc_this->c_player[0]->sceneObject().activeSelf())
+        << "a finished room's character leaves";
+    EXPECT_EQ(engine::prefs().GetInt("done_game"), 0);
+}
+
+class LastTaskTest : public HouseTest {
+protected:
+    // Every task but the loft table and four rooms are stored as done.
+    void Seed() override {
+        for (int id = 0; id < kTaskCount - 1; ++id) PlayerData::DoneLevel(TaskOf(id));
+        for (int room = 0; room < 4; ++room) PlayerData::AddDoneRoom(room);
+        PlayerData::DoneRoomCnt(4);
+        PlayerData::IsFirstChooseCharacter(false);
+    }
+};
+
+TEST_F(LastTaskTest, TheTwentiethWinEndsTheGameWithTheEndPanel) {
+    PlayIntro();
+    EXPECT_TRUE(icon(E_Level::stairs).clean());
+    WinTask(E_Level::tableLoft);
+    EXPECT_EQ(engine::prefs().GetInt("done_game"), 1);
+    EXPECT_EQ(engine::prefs().GetString("DoneRooms"), "0,1,2,3,4");
+    EXPECT_TRUE(PanelManager::instance->endGamePanel->sceneObject().activeSelf());
+    EXPECT_TRUE(log.Contains("doneeeeeee 2:5"));
+}
+
+TEST_F(LastTaskTest, NoOnTheEndPanelLeavesTheRestartButton) {
+    PlayIntro();
+    WinTask(E_Level::tableLoft);
+    TapUi("HUD/EndGamePanel/Box/No");
+    EXPECT_FALSE(PanelManager::instance->endGamePanel->sceneObject().activeSelf());
+    EXPECT_TRUE(PanelManager::instance->mainPanel->restartBtn->sceneObject().activeSelf());
+}
+
+TEST_F(LastTaskTest, YesOnTheEndPanelStartsAFreshHouseKeepingTheStars) {
+    PlayIntro();
+    WinTask(E_Level::tableLoft);
+    C_GameMananger* before = &game();
+    TapUi("HUD/EndGamePanel/Box/Yes");
+    RunFrames(2);
+    EXPECT_NE(C_GameMananger::mc_this.get(), before) << "the scene was loaded again";
+    EXPECT_EQ(engine::prefs().GetInt("done_game"), 0);
+    EXPECT_EQ(engine::prefs().GetString("DoneRooms"), "");
+    EXPECT_FALSE(PlayerData::IsDoneLevel(E_Level::dishes));
+    EXPECT_EQ(PlayerData::StarAmount(), 1);
+    PlayIntro();
+    EXPECT_FALSE(icon(E_Level::dishes).clean());
+}
+
+class HintTest : public HouseTest {
+protected:
+    void Seed() override { PlayerData::StarAmount(9); }
+};
+
+TEST_F(HintTest, TheTenthStarStartsTheDressUpHint) {
+    PlayIntro();
+    WinTask(E_Level::dishes);
+    EXPECT_TRUE(PlayerData::IsFirstBuyCharacter());
+    auto& dressUp = PanelManager::instance->mainPanel->chooseCharacterBtn->transform();
+    EXPECT_TRUE(engine::tween::IsTweening(&dressUp));
+}
+
+}  // namespace

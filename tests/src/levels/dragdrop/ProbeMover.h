@@ -1,0 +1,42 @@
+// A drag prop with a row of the test's choosing, counting its placements, for the mover pattern tests.
+#pragma once
+
+#include <string>
+
+#include "levels/dragdrop/DragMover.h"
+
+class ProbeMover : public DragMover {
+public:
+    explicit ProbeMover(const MoverRow& row) : DragMover(row) {}
+
+    engine::Curve entry;
+    engine::Curve usedX;
+    engine::Curve usedY;
+    std::string targetName;
+    int placed = 0;
+
+    using DragMover::PopIn;
+    using DragMover::ResetHome;
+    using DragMover::SlideTo;
+
+protected:
+    engine::Curve& EntryCurve() override { return entry; }
+    engine::Curve& UsedXCurve() override { return usedX; }
+    engine::Curve& UsedYCurve() override { return usedY; }
+    bool IsTarget(const engine::SceneObject& hit) const override {
+        return !targetName.empty() && hit.name() == targetName;
+    }
+    void OnPlaced() override { ++placed; }
+};
+
+// A fridge-like row: five rays from the item, flights at speed 4, y-slide entry at speed 2.
+inline constexpr MoverRow kProbeRow{
+    .clickText = "probe",
+    .dragZ = -2.0f,
+    .rayFrom = MoverRayFrom::Self,
+    .rays = 5,
+    .usedSpeed = 4.0f,
+    .usedArc = 1.0f,
+    .entry = MoverEntry::SlideY,
+    .entrySpeed = 2.0f,
+};
