@@ -95,11 +95,10 @@ void BlendCoverage(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
     }
 #endif
+    // Branch-free: edge coverage changes from pixel to pixel, and scaling by 255 or 0 is exact
+    // (a full pixel gets `src`, an empty one keeps its colour).
     for (; i < n; ++i) {
-        const std::uint32_t c = cov[i];
-        if (c != 0) {
-            dst[i] = Over(c >= 255 ? src : ScaleBytes(src, c), dst[i]);
-        }
+        dst[i] = Over(ScaleBytes(src, cov[i]), dst[i]);
     }
 }
 
@@ -151,24 +150,22 @@ struct Dir {
 };
 
 bool ClipLineToBox(Vec q, const Dir& d, float x0, float y0, float x1, float y1, Span& out) {
+    // Each axis's slab gives an entry and an exit; the sign of the step says which end is which.
     float lo = -std::numeric_limits<float>::infinity();
     float hi = std::numeric_limits<float>::infinity();
-    const float qs[2] = {q.x, q.y}, invs[2] = {d.invX, d.invY}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
-    const bool moves[2] = {d.alongX, d.alongY};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (!moves[axis]) {
-            if (qs[axis] < mins[axis] || qs[axis] > maxs[axis]) {
-                return false;
-            }
-            continue;
-        }
-        float t0 = (mins[axis] - qs[axis]) * invs[axis];
-        float t1 = (maxs[axis] - qs[axis]) * invs[axis];
-        if (t0 > t1) {
-            std::swap(t0, t1);
-        }
-        lo = std::max(lo, t0);
-        hi = std::min(hi, t1);
+    if (d.alongX) {
+        const float a = (x0 - q.x) * d.invX, b = (x1 - q.x) * d.invX;
+        lo = d.invX >= 0.0f ? a : b;
+        hi = d.invX >= 0.0f ? b : a;
+    } else if (q.x < x0 || q.x > x1) {
+        return false;
+    }
+    if (d.alongY) {
+        const float a = (y0 - q.y) * d.invY, b = (y1 - q.y) * d.invY;
+        lo = std::max(lo, d.invY >= 0.0f ? a : b);
+        hi = std::min(hi, d.invY >= 0.0f ? b : a);
+    } else if (q.y < y0 || q.y > y1) {
+        return false;
     }
     if (!(lo < hi)) {
         return false;
@@ -369,8 +366,13 @@ int CountCovering(const SubRow* rows, float at) {
     return n;
 }
 
+// std::clamp(v, 0, 1) for every non-NaN v, as maxss/minss.
+inline float Unit(float v) {
+    return std::min(std::max(v, 0.0f), 1.0f);
+}
+
 std::uint32_t CoverageByte(float c) {
-    return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint32_t>(Unit(c) * 255.0f + 0.5f);
 }
 
 // Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter,
@@ -404,8 +406,8 @@ void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
     for (; x < to; ++x) {
         float sum = 0.0f;
         for (int s = 0; s < kSubRows; ++s) {
-            sum += std::clamp(rising ? static_cast<float>(x + 1) - at(s) : at(s) - static_cast<float>(x),
-                              0.0f, 1.0f);
+            // min/max rather than clamp: the same value, without a branch per sub-row.
+            sum += Unit(rising ? static_cast<float>(x + 1) - at(s) : at(s) - static_cast<float>(x));
         }
         out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
     }
@@ -843,7 +845,15 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
         RowPlan& lp = inBand ? bandLine : linePlan;
         fp.clear();
         lp.clear();
-        if (drawFill) {
+        bool oneSpanEach = drawFill && !inBand;
+        for (int s = 0; s < kSubRows && oneSpanEach; ++s) oneSpanEach = fillRows[s].count == 1;
+        if (oneSpanEach) {
+            // Straight into the row, as CompositeSpans plans exactly what PlanRow would.
+            Span spans[kSubRows];
+            bool hits[kSubRows];
+            for (int s = 0; s < kSubRows; ++s) spans[s] = fillRows[s].spans[0], hits[s] = true;
+            CompositeSpans(row, spans, hits, clipX0_, clipX1_, fillColor);
+        } else if (drawFill) {
             PlanRow(fillRows, clipX0_, clipX1_, fp);
         }
         if (drawLine) {
