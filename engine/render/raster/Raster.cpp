@@ -102,6 +102,17 @@ void BlendCoverage(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint
     }
 }
 
+// A shape's edge is a pixel or three wide: blended in place, without the call and the vector set-up.
+inline void BlendEdge(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint32_t src) {
+    if (n >= 4) {
+        BlendCoverage(dst, cov, n, src);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        dst[i] = Over(ScaleBytes(src, cov[i]), dst[i]);
+    }
+}
+
 struct Span {
     float lo, hi;
 };
@@ -491,7 +502,7 @@ void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
             BlendSpan(row, r.x0, r.x1, color, r.coverage);
             continue;
         }
-        BlendCoverage(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, color);
+        BlendEdge(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, color);
     }
 }
 
@@ -502,7 +513,7 @@ void ReplayPlan(std::uint32_t* row, const RowPlan& plan) {
             BlendSpan(row, r.x0, r.x1, r.color, r.coverage);
             continue;
         }
-        BlendCoverage(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, r.color);
+        BlendEdge(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, r.color);
     }
 }
 
@@ -576,14 +587,14 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
         RecordCoverage(*record, left, edges, fullLo - left, color);
         record->push_back({fullLo, fullHi, 255, -1, color});
     } else {
-        BlendCoverage(row + left, edges, fullLo - left, color);
+        BlendEdge(row + left, edges, fullLo - left, color);
         BlendSpan(row, fullLo, fullHi, color, 255);
     }
     EdgeCoverage<false>(spans, fullHi, right, edges);
     if (record != nullptr) {
         RecordCoverage(*record, fullHi, edges, right - fullHi, color);
     } else {
-        BlendCoverage(row + fullHi, edges, right - fullHi, color);
+        BlendEdge(row + fullHi, edges, right - fullHi, color);
     }
 }
 
