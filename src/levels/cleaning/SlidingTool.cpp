@@ -63,7 +63,7 @@ engine::Routine SlidingTool::IEReturn() {
     C_SaundMananger::f_SaundLevelClick(wash::kClickReturn);
     RewriteReturnKeys();
     co_await CurveRun(this, &SlidingTool::ApplyReturn, wash::kReturnSpeed);
-    if (rules().arrowAfterReturn)
+    if (ArrowAfterReturn())
         ShowArrow();
     OnReturned();
 }
