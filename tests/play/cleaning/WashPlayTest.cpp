@@ -2,6 +2,8 @@
 // icon, washing and wiping, to the win and back to the house.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <any>
 #include <string>
 #include <vector>
@@ -44,6 +46,8 @@ struct PlayCase {
     const char* name;
     E_Level level;
     std::vector<std::string> clicks;  // the level's own OnClick posts over one play-through
+
+    friend void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WashPlayTest : public engine::testing::TestWorld, public ::testing::WithParamInterface<PlayCase> {

@@ -2,6 +2,8 @@
 // bubbles that finish the washing, and how many rag frames fade and count each bubble, at fixed deltas.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct CountCase {
     int framesPerBubble;      // drag frames over dirt per bubble
     std::vector<float> fade;  // a bubble's alpha after each fading rag frame; the next frame counts it
     std::vector<std::string> clicks;
+
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WashCountsTest : public ::testing::TestWithParam<CountCase> {
