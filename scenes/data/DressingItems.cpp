@@ -7,8 +7,8 @@ constexpr int kFree = -1;
 using C = engine::Color;
 }  // namespace
 
-const std::vector<DressingItemSpec>& DressingItemSpecs() {
-    static const std::vector<DressingItemSpec> items = {
+const std::vector<DressingItemRow>& DressingItemRows() {
+    static const std::vector<DressingItemRow> items = {
         // Characters: the three the selection offers, all free; the kitten is worn until one is picked.
         {DessingType::Character, "Kitten", "Kitten", kFree, true, C(0.98f, 0.72f, 0.35f)},
         {DessingType::Character, "Panda", "Panda", kFree, false, C(0.95f, 0.95f, 0.95f)},

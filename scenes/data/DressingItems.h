@@ -8,7 +8,7 @@
 
 namespace scenes {
 
-struct DressingItemSpec {
+struct DressingItemRow {
     DessingType type;
     const char* id;     // asset name, item id and skin name
     const char* label;  // shown on the icon
@@ -18,6 +18,6 @@ struct DressingItemSpec {
 };
 
 // Every item, category by category; skeleton skins are expected under the same ids.
-const std::vector<DressingItemSpec>& DressingItemSpecs();
+const std::vector<DressingItemRow>& DressingItemRows();
 
 }  // namespace scenes

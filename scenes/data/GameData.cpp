@@ -46,17 +46,17 @@ void AddClips(engine::Resources& resources, const std::array<std::string, N>& pa
     for (std::size_t i = 0; i < N; ++i) AddClip(resources, paths[i], lengths[i]);
 }
 
-std::shared_ptr<const engine::Sprite> Icon(const DressingItemSpec& spec) {
+std::shared_ptr<const engine::Sprite> Icon(const DressingItemRow& row) {
     auto s = std::make_shared<engine::Sprite>();
-    s->name = std::string("Icon/") + spec.id;
+    s->name = std::string("Icon/") + row.id;
     s->size = {kIconSize, kIconSize};
     s->shape = engine::ShapeKind::RoundedRectangle;
     s->cornerRadius = kIconCorner;
-    s->color = spec.color;
+    s->color = row.color;
     s->outlineWidth = kIconOutline;
     s->outlineColor = {0.2f, 0.2f, 0.25f, 1.0f};
-    s->label = spec.label;
-    const float lightness = spec.color.r * 0.3f + spec.color.g * 0.59f + spec.color.b * 0.11f;
+    s->label = row.label;
+    const float lightness = row.color.r * 0.3f + row.color.g * 0.59f + row.color.b * 0.11f;
     s->labelColor = lightness > 0.5f ? engine::Color(0.1f, 0.1f, 0.1f) : engine::Color(1, 1, 1);
     return s;
 }
@@ -69,14 +69,14 @@ void RegisterGameData(engine::Resources& resources) {
     AddClips(resources, C_SaundMananger::LevelClickPaths(), kOneShotLengths);
     AddClips(resources, C_SaundMananger::LevelLongPaths(), kLongLengths);
 
-    for (const DressingItemSpec& spec : DressingItemSpecs()) {
+    for (const DressingItemRow& row : DressingItemRows()) {
         auto item = std::make_shared<DressingData>();
-        item->dessingType = spec.type;
-        item->id = spec.id;
-        item->icon = Icon(spec);
-        item->starPrice = spec.starPrice;
-        item->defaultDressing = spec.defaultDressing;
-        resources.Register<DressingData>(Name(spec.type) + "/" + spec.id, item);
+        item->dessingType = row.type;
+        item->id = row.id;
+        item->icon = Icon(row);
+        item->starPrice = row.starPrice;
+        item->defaultDressing = row.defaultDressing;
+        resources.Register<DressingData>(Name(row.type) + "/" + row.id, item);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "levels/dragdrop/DragMover.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"

@@ -14,6 +14,7 @@ namespace {
 
 class ClickTest : public HouseTest {
 protected:
+    // Until the mediator service exists, the interstitial entry logs one error per request it answers.
     int requests() { return log.Count("[AdsManager]", engine::LogLevel::Error); }
     void Click(std::any parameter) {
         auto* service = engine::FindObjectOfType<CommonService>();
