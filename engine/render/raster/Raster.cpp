@@ -107,11 +107,13 @@ struct Span {
     float lo, hi;
 };
 
-// A run of pixels: one coverage for all, or (edge >= 0) each its own from RowPlan::edges.
+// A run of pixels: one coverage for all, or (edge >= 0) each its own from RowPlan::edges. `color` is
+// only read when a recorded row is replayed.
 struct Run {
     int x0, x1;
     std::uint32_t coverage;
     int edge = -1;
+    std::uint32_t color = 0;
 };
 
 struct RowPlan {
@@ -291,27 +293,38 @@ struct AxisGeometry {
     void SpansAt(const float* ys, Span* out, bool* hit) const {
         const float invRy = ry > 0.0f ? 1.0f / ry : 0.0f;
         const float top = y0 + ry, bottom = y1 - ry;
-        float lo[kSubRows], hi[kSubRows], root[kSubRows];
+#if defined(__SSE2__)
+        // Kept in registers throughout: a square root of values just stored to memory stalls on the load.
+        static_assert(kSubRows == 4);
+        const __m128 zero = _mm_setzero_ps(), inv = _mm_set1_ps(invRy);
+        const __m128 y = _mm_loadu_ps(ys);
+        const __m128 into = _mm_max_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(top), y), inv),
+                                                  _mm_mul_ps(_mm_sub_ps(y, _mm_set1_ps(bottom)), inv)),
+                                       zero);
+        const __m128 root =
+            _mm_sqrt_ps(_mm_max_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(into, into)), zero));
+        const __m128 chord = _mm_mul_ps(_mm_set1_ps(rx), root);
+        const __m128 lo = _mm_sub_ps(_mm_set1_ps(x0 + rx), chord);
+        const __m128 hi = _mm_add_ps(_mm_set1_ps(x1 - rx), chord);
+        static_assert(sizeof(Span) == 2 * sizeof(float));
+        float* pairs = reinterpret_cast<float*>(out);
+        _mm_storeu_ps(pairs, _mm_unpacklo_ps(lo, hi));
+        _mm_storeu_ps(pairs + 4, _mm_unpackhi_ps(lo, hi));
+        const int bits = _mm_movemask_ps(
+            _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, _mm_set1_ps(y0)), _mm_cmplt_ps(y, _mm_set1_ps(y1))),
+                       _mm_cmpgt_ps(hi, lo)));
+        for (int k = 0; k < kSubRows; ++k) {
+            hit[k] = (bits >> k & 1) != 0;
+        }
+#else
         for (int k = 0; k < kSubRows; ++k) {
             const float y = ys[k];
             const float into = std::max(0.0f, std::max((top - y) * invRy, (y - bottom) * invRy));
-            root[k] = std::max(0.0f, 1.0f - into * into);
+            const float chord = rx * std::sqrt(std::max(0.0f, 1.0f - into * into));
+            out[k] = {x0 + rx - chord, x1 - rx + chord};
+            hit[k] = y >= y0 && y < y1 && out[k].hi > out[k].lo;
         }
-#if defined(__SSE2__)
-        static_assert(kSubRows == 4);
-        _mm_storeu_ps(root, _mm_sqrt_ps(_mm_loadu_ps(root)));
-#else
-        for (float& r : root) r = std::sqrt(r);
 #endif
-        for (int k = 0; k < kSubRows; ++k) {
-            const float chord = rx * root[k];
-            lo[k] = x0 + rx - chord;
-            hi[k] = x1 - rx + chord;
-        }
-        for (int k = 0; k < kSubRows; ++k) {
-            out[k] = {lo[k], hi[k]};
-            hit[k] = ys[k] >= y0 && ys[k] < y1 && hi[k] > lo[k];
-        }
     }
     bool SpanAt(float y, Span& out) const {
         if (!(y >= y0) || !(y < y1) || !Valid())
@@ -360,6 +373,44 @@ std::uint32_t CoverageByte(float c) {
     return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter,
+// `rising`) or right of it (only their ends). Four pixels at a time, each summing its sub-rows in the
+// same order as the scalar tail so both give the same bytes.
+template <bool rising>
+void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
+    auto at = [spans](int s) { return rising ? spans[s].lo : spans[s].hi; };
+    int x = from;
+#if defined(__SSE2__)
+    static_assert(kSubRows == 4);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 e0 = _mm_set1_ps(at(0)), e1 = _mm_set1_ps(at(1)), e2 = _mm_set1_ps(at(2)),
+                 e3 = _mm_set1_ps(at(3));
+    auto part = [&](__m128 px, __m128 e) {
+        return _mm_min_ps(_mm_max_ps(rising ? _mm_sub_ps(px, e) : _mm_sub_ps(e, px), zero), one);
+    };
+    for (; x + 4 <= to; x += 4) {
+        const __m128i xi = _mm_add_epi32(_mm_set1_epi32(rising ? x + 1 : x), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128 px = _mm_cvtepi32_ps(xi);
+        __m128 sum = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(zero, part(px, e0)), part(px, e1)), part(px, e2)), part(px, e3));
+        sum = _mm_min_ps(_mm_max_ps(_mm_div_ps(sum, _mm_set1_ps(static_cast<float>(kSubRows))), zero), one);
+        const __m128i bytes =
+            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), bytes);
+        const int four = _mm_cvtsi128_si32(packed);
+        std::memcpy(out + (x - from), &four, 4);
+    }
+#endif
+    for (; x < to; ++x) {
+        float sum = 0.0f;
+        for (int s = 0; s < kSubRows; ++s) {
+            sum += std::clamp(rising ? static_cast<float>(x + 1) - at(s) : at(s) - static_cast<float>(x),
+                              0.0f, 1.0f);
+        }
+        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+    }
+}
+
 // Plans one pixel row as runs of constant coverage: pixels that hold a span end get their exact
 // coverage, the runs between them a constant one.
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
@@ -382,33 +433,22 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
         int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
         int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
         if (fullLo < fullHi) {
+            const Span spans[kSubRows] = {rows[0].spans[0], rows[1].spans[0], rows[2].spans[0],
+                                          rows[3].spans[0]};
+            static_assert(kSubRows == 4);
             // Left of the full middle only the sub-rows' starts matter, right of it only their ends.
             if (left < fullLo) {
                 const std::size_t at = plan.edges.size();
                 plan.push_back({left, fullLo, 0, static_cast<int>(at)});
                 plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
-                std::uint8_t* cov = plan.edges.data() + at - left;
-                for (int x = left; x < fullLo; ++x) {
-                    float sum = 0.0f;
-                    for (int s = 0; s < kSubRows; ++s) {
-                        sum += std::clamp(static_cast<float>(x + 1) - rows[s].spans[0].lo, 0.0f, 1.0f);
-                    }
-                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
-                }
+                EdgeCoverage<true>(spans, left, fullLo, plan.edges.data() + at);
             }
             plan.push_back({fullLo, fullHi, 255});
             if (fullHi < right) {
                 const std::size_t at = plan.edges.size();
                 plan.push_back({fullHi, right, 0, static_cast<int>(at)});
                 plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
-                std::uint8_t* cov = plan.edges.data() + at - fullHi;
-                for (int x = fullHi; x < right; ++x) {
-                    float sum = 0.0f;
-                    for (int s = 0; s < kSubRows; ++s) {
-                        sum += std::clamp(rows[s].spans[0].hi - static_cast<float>(x), 0.0f, 1.0f);
-                    }
-                    cov[x] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
-                }
+                EdgeCoverage<false>(spans, fullHi, right, plan.edges.data() + at);
             }
             return;
         }
@@ -453,41 +493,45 @@ void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
     }
 }
 
-// Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter)
-// or right of it (only their ends).
-void LeftCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
-    for (int x = from; x < to; ++x) {
-        float sum = 0.0f;
-        for (int s = 0; s < kSubRows; ++s) {
-            sum += std::clamp(static_cast<float>(x + 1) - spans[s].lo, 0.0f, 1.0f);
+// Replays a recorded row: every run in its own colour, in the order recorded.
+void ReplayPlan(std::uint32_t* row, const RowPlan& plan) {
+    for (const Run& r : plan.runs) {
+        if (r.edge < 0) {
+            BlendSpan(row, r.x0, r.x1, r.color, r.coverage);
+            continue;
         }
-        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+        BlendCoverage(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, r.color);
     }
 }
 
-void RightCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
-    for (int x = from; x < to; ++x) {
-        float sum = 0.0f;
-        for (int s = 0; s < kSubRows; ++s) {
-            sum += std::clamp(spans[s].hi - static_cast<float>(x), 0.0f, 1.0f);
+// Appends `plan`'s runs to `into` in `color`.
+void AppendPlan(const RowPlan& plan, std::uint32_t color, RowPlan& into) {
+    const int base = static_cast<int>(into.edges.size());
+    into.edges.insert(into.edges.end(), plan.edges.begin(), plan.edges.end());
+    for (Run r : plan.runs) {
+        r.color = color;
+        if (r.edge >= 0) {
+            r.edge += base;
         }
-        out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
+        into.push_back(r);
     }
 }
 
-// The edges and full middle of a row whose sub-rows each hold one span, as the straight band repeats it.
-struct RowEdges {
-    bool ready = false;
-    int left = 0, fullLo = 0, fullHi = 0, right = 0;
-    std::uint8_t leftCov[2] = {}, rightCov[2] = {};
-};
+// Records a run of per-pixel coverage bytes into `into`.
+void RecordCoverage(RowPlan& into, int x0, const std::uint8_t* cov, int n, std::uint32_t color) {
+    if (n <= 0) {
+        return;
+    }
+    const int at = static_cast<int>(into.edges.size());
+    into.edges.insert(into.edges.end(), cov, cov + n);
+    into.push_back({x0, x0 + n, 0, at, color});
+}
 
 // One row from one span per sub-row: the edges' exact coverage and the full middle, straight into the
-// row; the general planner takes rows that lack a full middle. `remember` receives a narrow-edged row.
+// row; the general planner takes rows that lack a full middle. With `record`, the row's runs are
+// appended there instead of drawn (rows that repeat are planned once and replayed).
 void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
-                    std::uint32_t color, RowEdges* remember) {
-    thread_local std::vector<std::uint8_t> edges;
-    thread_local RowPlan plan;
+                    std::uint32_t color, RowPlan* record = nullptr) {
     const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
     bool all = true;
     float loMin = std::numeric_limits<float>::infinity(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
@@ -501,29 +545,43 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
     const int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
     const int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
     if (!all || fullLo >= fullHi) {
+        thread_local RowPlan plan;
         SubRow rows[kSubRows];
         for (int s = 0; s < kSubRows; ++s) {
             rows[s].count = hits[s] && spans[s].hi > spans[s].lo ? 1 : 0;
             rows[s].spans[0] = spans[s];
         }
         PlanRow(rows, clipX0, clipX1, plan);
-        RunPlan(row, plan, color);
+        if (record != nullptr) {
+            AppendPlan(plan, color, *record);
+        } else {
+            RunPlan(row, plan, color);
+        }
         return;
     }
-    edges.resize(static_cast<std::size_t>(std::max(fullLo - left, right - fullHi)));
-    const bool keep = remember != nullptr && fullLo - left <= 2 && right - fullHi <= 2;
-    LeftCoverage(spans, left, fullLo, edges.data());
-    BlendCoverage(row + left, edges.data(), fullLo - left, color);
-    if (keep) {
-        std::copy_n(edges.data(), fullLo - left, remember->leftCov);
+    // Edges are a few pixels wide but for the flat rows of curves; those take the heap.
+    constexpr int kStackEdge = 128;
+    std::uint8_t local[kStackEdge];
+    thread_local std::vector<std::uint8_t> wide;
+    const int widest = std::max(fullLo - left, right - fullHi);
+    std::uint8_t* edges = local;
+    if (widest > kStackEdge) {
+        wide.resize(static_cast<std::size_t>(widest));
+        edges = wide.data();
     }
-    BlendSpan(row, fullLo, fullHi, color, 255);
-    RightCoverage(spans, fullHi, right, edges.data());
-    BlendCoverage(row + fullHi, edges.data(), right - fullHi, color);
-    if (keep) {
-        std::copy_n(edges.data(), right - fullHi, remember->rightCov);
-        remember->left = left, remember->fullLo = fullLo, remember->fullHi = fullHi, remember->right = right;
-        remember->ready = true;
+    EdgeCoverage<true>(spans, left, fullLo, edges);
+    if (record != nullptr) {
+        RecordCoverage(*record, left, edges, fullLo - left, color);
+        record->push_back({fullLo, fullHi, 255, -1, color});
+    } else {
+        BlendCoverage(row + left, edges, fullLo - left, color);
+        BlendSpan(row, fullLo, fullHi, color, 255);
+    }
+    EdgeCoverage<false>(spans, fullHi, right, edges);
+    if (record != nullptr) {
+        RecordCoverage(*record, fullHi, edges, right - fullHi, color);
+    } else {
+        BlendCoverage(row + fullHi, edges, right - fullHi, color);
     }
 }
 
@@ -534,66 +592,79 @@ void SubRowYs(int y, float* ys) {
 }
 
 // The common case of a shape that only scales and moves, without a crop: rows straight from their
-// sub-rows' spans; a plain fill's straight band repeats its first row; an outline is the two pieces
-// between the outer and the inner shape on each side.
+// sub-rows' spans; rows in the straight band of both the outer and the inner shape are all alike, so
+// the first is recorded and the rest replay it; an outline is the two pieces between the outer and the
+// inner shape on each side.
 void DrawAxisShape(Image& image, const AxisGeometry& outer, const AxisGeometry* inner, int y0, int y1,
                    int clipX0, int clipX1, std::uint32_t fillColor, std::uint32_t lineColor) {
     const bool drawFill = (fillColor >> 24) != 0, drawLine = inner != nullptr && (lineColor >> 24) != 0;
     const AxisGeometry& fillShape = inner != nullptr ? *inner : outer;
-    const int bandY0 = static_cast<int>(std::ceil(outer.y0 + outer.ry));
-    const int bandY1 = static_cast<int>(std::floor(outer.y1 - outer.ry));
-    RowEdges band;
+    float top = outer.y0 + outer.ry, bottom = outer.y1 - outer.ry;
+    if (inner != nullptr) {
+        top = std::max(top, inner->y0 + inner->ry), bottom = std::min(bottom, inner->y1 - inner->ry);
+    }
+    const int bandY0 = static_cast<int>(std::ceil(top));
+    const int bandY1 = static_cast<int>(std::floor(bottom));
+    thread_local RowPlan band;
+    band.clear();
+    bool bandReady = false;
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = image.Row(y);
-        if (inner == nullptr && band.ready && y >= bandY0 && y < bandY1) {
-            BlendCoverage(row + band.left, band.leftCov, band.fullLo - band.left, fillColor);
-            BlendSpan(row, band.fullLo, band.fullHi, fillColor, 255);
-            BlendCoverage(row + band.fullHi, band.rightCov, band.right - band.fullHi, fillColor);
+        const bool inBand = y >= bandY0 && y < bandY1;
+        if (inBand && bandReady) {
+            ReplayPlan(row, band);
             continue;
         }
+        RowPlan* record = inBand ? &band : nullptr;
         float ys[kSubRows];
         SubRowYs(y, ys);
         Span fills[kSubRows];
         bool fillHits[kSubRows];
         fillShape.SpansAt(ys, fills, fillHits);
         if (drawFill && fillShape.Valid()) {
-            const bool inBand = inner == nullptr && y >= bandY0 && y < bandY1;
-            CompositeSpans(row, fills, fillHits, clipX0, clipX1, fillColor, inBand ? &band : nullptr);
+            CompositeSpans(row, fills, fillHits, clipX0, clipX1, fillColor, record);
         }
-        if (!drawLine) {
-            continue;
-        }
-        Span outs[kSubRows], lefts[kSubRows], rights[kSubRows];
-        bool outHits[kSubRows], sideHits[kSubRows];
-        outer.SpansAt(ys, outs, outHits);
-        bool split = fillShape.Valid();
-        for (int s = 0; s < kSubRows; ++s) {
-            split = split && (fillHits[s] || !outHits[s]);
-            lefts[s] = {outs[s].lo, std::max(outs[s].lo, fills[s].lo)};
-            rights[s] = {std::min(outs[s].hi, fills[s].hi), outs[s].hi};
-            sideHits[s] = outHits[s];
-        }
-        if (split) {
-            CompositeSpans(row, lefts, sideHits, clipX0, clipX1, lineColor, nullptr);
-            CompositeSpans(row, rights, sideHits, clipX0, clipX1, lineColor, nullptr);
-        } else {
-            // Rows across the outline's top or bottom: the whole outer span where the inner one misses.
-            SubRow rows[kSubRows];
+        if (drawLine) {
+            Span outs[kSubRows], lefts[kSubRows], rights[kSubRows];
+            bool outHits[kSubRows], sideHits[kSubRows];
+            outer.SpansAt(ys, outs, outHits);
+            bool split = fillShape.Valid();
             for (int s = 0; s < kSubRows; ++s) {
-                rows[s].count = 0;
-                if (!outHits[s]) {
-                    continue;
+                split = split && (fillHits[s] || !outHits[s]);
+                lefts[s] = {outs[s].lo, std::max(outs[s].lo, fills[s].lo)};
+                rights[s] = {std::min(outs[s].hi, fills[s].hi), outs[s].hi};
+                sideHits[s] = outHits[s];
+            }
+            if (split) {
+                CompositeSpans(row, lefts, sideHits, clipX0, clipX1, lineColor, record);
+                CompositeSpans(row, rights, sideHits, clipX0, clipX1, lineColor, record);
+            } else {
+                // Rows across the outline's top or bottom: the whole outer span where the inner one misses.
+                SubRow rows[kSubRows];
+                for (int s = 0; s < kSubRows; ++s) {
+                    rows[s].count = 0;
+                    if (!outHits[s]) {
+                        continue;
+                    }
+                    if (fillHits[s] && fillShape.Valid()) {
+                        rows[s].spans[rows[s].count++] = lefts[s];
+                        rows[s].spans[rows[s].count++] = rights[s];
+                    } else {
+                        rows[s].spans[rows[s].count++] = outs[s];
+                    }
                 }
-                if (fillHits[s] && fillShape.Valid()) {
-                    rows[s].spans[rows[s].count++] = lefts[s];
-                    rows[s].spans[rows[s].count++] = rights[s];
+                thread_local RowPlan plan;
+                PlanRow(rows, clipX0, clipX1, plan);
+                if (record != nullptr) {
+                    AppendPlan(plan, lineColor, *record);
                 } else {
-                    rows[s].spans[rows[s].count++] = outs[s];
+                    RunPlan(row, plan, lineColor);
                 }
             }
-            thread_local RowPlan plan;
-            PlanRow(rows, clipX0, clipX1, plan);
-            RunPlan(row, plan, lineColor);
+        }
+        if (record != nullptr) {
+            ReplayPlan(row, band);
+            bandReady = true;
         }
     }
 }
