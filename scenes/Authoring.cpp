@@ -14,19 +14,19 @@ engine::Color Rgb(int hex, float alpha) {
             static_cast<float>(hex & 0xFF) / 255.0f, alpha};
 }
 
-SpritePtr MakeSprite(std::string name, const ShapeSpec& spec) {
+SpritePtr MakeSprite(std::string name, const ShapeLook& look) {
     auto s = std::make_shared<engine::Sprite>();
     s->name = std::move(name);
-    s->size = spec.size;
-    s->pivot = spec.pivot;
-    s->shape = spec.kind;
-    s->cornerRadius = spec.cornerRadius;
-    s->color = spec.color;
-    s->outlineWidth = spec.outlineWidth;
-    s->outlineColor = spec.outlineColor;
-    s->label = spec.label;
-    s->labelColor = spec.labelColor;
-    s->labelSize = spec.labelSize;
+    s->size = look.size;
+    s->pivot = look.pivot;
+    s->shape = look.kind;
+    s->cornerRadius = look.cornerRadius;
+    s->color = look.color;
+    s->outlineWidth = look.outlineWidth;
+    s->outlineColor = look.outlineColor;
+    s->label = look.label;
+    s->labelColor = look.labelColor;
+    s->labelSize = look.labelSize;
     return s;
 }
 
@@ -44,9 +44,9 @@ engine::SpriteRenderer& Draw(engine::SceneObject& object, SpritePtr sprite, int 
 }
 
 engine::SceneObject& SpriteChild(engine::SceneObject& parent, std::string name, engine::Vector3 localPosition,
-                                 const ShapeSpec& spec, int sortingOrder) {
+                                 const ShapeLook& look, int sortingOrder) {
     engine::SceneObject& child = Child(parent, name, localPosition);
-    Draw(child, MakeSprite(std::move(name), spec), sortingOrder);
+    Draw(child, MakeSprite(std::move(name), look), sortingOrder);
     return child;
 }
 

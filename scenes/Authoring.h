@@ -26,7 +26,7 @@ namespace scenes {
 
 using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
-struct ShapeSpec {
+struct ShapeLook {
     engine::Vector2 size{1.0f, 1.0f};
     engine::ShapeKind kind = engine::ShapeKind::Rectangle;
     engine::Color color{1, 1, 1, 1};
@@ -39,7 +39,7 @@ struct ShapeSpec {
     engine::Vector2 pivot{0.5f, 0.5f};
 };
 
-SpritePtr MakeSprite(std::string name, const ShapeSpec& spec);
+SpritePtr MakeSprite(std::string name, const ShapeLook& look);
 engine::Color Rgb(int hex, float alpha = 1.0f);
 
 // A child (or, for a null parent, a root of the scene) at a local position.
@@ -47,7 +47,7 @@ engine::SceneObject& Child(engine::SceneObject& parent, std::string name, engine
 engine::SpriteRenderer& Draw(engine::SceneObject& object, SpritePtr sprite, int sortingOrder = 0);
 // A sprite object in one call.
 engine::SceneObject& SpriteChild(engine::SceneObject& parent, std::string name, engine::Vector3 localPosition,
-                                 const ShapeSpec& spec, int sortingOrder = 0);
+                                 const ShapeLook& look, int sortingOrder = 0);
 // A box collider of the given size (x, y; depth 0.2) around `centre` in the object's own units.
 engine::BoxCollider& Box(engine::SceneObject& object, engine::Vector2 size, engine::Vector2 centre = {});
 

@@ -17,18 +17,18 @@ using namespace Base;
 constexpr int kStages = 2;
 constexpr int kLevelsPerStage = 2;
 const GameMode kLevelModes[kLevelsPerStage] = {GameMode::Time, GameMode::Pvp};
-struct VehicleSpec {
+struct VehicleRow {
     const char* name;
     const char* id;
 };
-const VehicleSpec kVehicles[] = {
+const VehicleRow kVehicles[] = {
     {"Red Car", "car_red"}, {"Blue Van", "car_blue"}, {"Green Pickup", "car_green"}};
 const char* const kWheels[] = {"Wheel Basic", "Wheel Sport", "Wheel Offroad"};
-struct PaintSpec {
+struct PaintRow {
     const char* name;
     engine::Color color;
 };
-const PaintSpec kPaints[] = {{"Paint White", {1, 1, 1, 1}},
+const PaintRow kPaints[] = {{"Paint White", {1, 1, 1, 1}},
                              {"Paint Red", {0.86f, 0.2f, 0.18f, 1}},
                              {"Paint Blue", {0.2f, 0.42f, 0.86f, 1}},
                              {"Paint Yellow", {0.98f, 0.8f, 0.2f, 1}}};
@@ -82,10 +82,10 @@ std::shared_ptr<UpgradeItem> Upgrade(const char* name, float base, float max) {
 std::shared_ptr<VehicleDatas> MakeVehicles() {
     auto vehicles = std::make_shared<VehicleDatas>();
     int i = 0;
-    for (const VehicleSpec& spec : kVehicles) {
+    for (const VehicleRow& row : kVehicles) {
         auto v = std::make_shared<VehicleBase>();
-        v->name = spec.name;
-        v->id = spec.id;
+        v->name = row.name;
+        v->id = row.id;
         v->index = i;
         v->star = 2 + i;
         v->price = (i + v->star) * vehicles->priceBase * 2;
@@ -127,11 +127,11 @@ std::shared_ptr<WheelDatas> MakeWheels() {
 
 std::shared_ptr<PaintDatas> MakePaints() {
     auto paints = std::make_shared<PaintDatas>();
-    for (const PaintSpec& spec : kPaints) {
+    for (const PaintRow& row : kPaints) {
         auto p = std::make_shared<PaintBase>();
-        p->name = spec.name;
-        p->id = IdOf(spec.name);
-        p->color = spec.color;
+        p->name = row.name;
+        p->id = IdOf(row.name);
+        p->color = row.color;
         paints->list.push_back(p);
     }
     Price(*paints);

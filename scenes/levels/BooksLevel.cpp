@@ -46,7 +46,7 @@ constexpr std::array<Book, 8> kBooks{{
     {"BookPink", "H", 0xE77FB0},
 }};
 
-ShapeSpec BookLook(const Book& b, Vector2 size, float labelSize) {
+ShapeLook BookLook(const Book& b, Vector2 size, float labelSize) {
     return {.size = size,
             .kind = engine::ShapeKind::RoundedRectangle,
             .color = Rgb(b.colour),
@@ -84,7 +84,7 @@ void BuildBooks(SceneObject& root) {
     for (size_t i = 0; i < kBooks.size(); ++i) {
         const Book& b = kBooks[i];
         const Vector2 place{kPlaceX[i % kPlaceX.size()], kRowY[i / kPlaceX.size()]};
-        const ShapeSpec spine = BookLook(b, kSpine, 0.26f);
+        const ShapeLook spine = BookLook(b, kSpine, 0.26f);
         // The place is named as the book: a book finds its own place by its own name.
         Target(root, b.name, place, kPlace, {.size = kPlace, .color = Rgb(0x5E412A)});
         C_Target& marker = Marker(root, std::string(b.name) + "Marker", {place}, Ghost(spine));

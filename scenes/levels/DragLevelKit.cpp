@@ -31,14 +31,14 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
 }
 
 engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, engine::Vector2 at,
-                            engine::Vector2 size, const ShapeSpec& look) {
+                            engine::Vector2 size, const ShapeLook& look) {
     engine::SceneObject& o = SpriteChild(root, name, {at.x, at.y, kZTargets}, look, kOrderFurniture);
     Box(o, size);
     return o;
 }
 
 C_Target& Marker(engine::SceneObject& root, const std::string& name,
-                 const std::vector<engine::Vector2>& spots, const ShapeSpec& look) {
+                 const std::vector<engine::Vector2>& spots, const ShapeLook& look) {
     engine::SceneObject& holder = Child(root, name);
     engine::SceneObject& spot = SpriteChild(holder, name + "Spot", {}, look, kOrderMarker);
     auto& marker = holder.AddComponent<C_Target>();
@@ -50,7 +50,7 @@ C_Target& Marker(engine::SceneObject& root, const std::string& name,
     return marker;
 }
 
-ShapeSpec Ghost(ShapeSpec look) {
+ShapeLook Ghost(ShapeLook look) {
     look.color.a = 0.35f;
     look.outlineWidth = 0.05f;
     look.outlineColor = Rgb(0xFFFFFF);

@@ -36,14 +36,14 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
 
 // A drop target: a collider named `name` of `size` at (x, y) on the target layer, drawn as `look`.
 engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, engine::Vector2 at,
-                            engine::Vector2 size, const ShapeSpec& look);
+                            engine::Vector2 size, const ShapeLook& look);
 
 // A blinking marker whose spots are (x, y) points on the placed layer, drawn as `look`.
 C_Target& Marker(engine::SceneObject& root, const std::string& name,
-                 const std::vector<engine::Vector2>& spots, const ShapeSpec& look);
+                 const std::vector<engine::Vector2>& spots, const ShapeLook& look);
 
 // The translucent outline of a prop's shape that markers blink with.
-ShapeSpec Ghost(ShapeSpec look);
+ShapeLook Ghost(ShapeLook look);
 
 // Two-key and three-key curves as the flights need them; the mover re-keys them at run time.
 engine::Curve EaseCurve();

@@ -46,7 +46,7 @@ constexpr std::array<Product, 8> kProducts{{
 
 constexpr std::array<const char*, 4> kShelfNames{"FridgeTop", "FridgeMiddle", "FridgeLow", "FridgeDrawer"};
 
-ShapeSpec ProductLook(const Product& p) {
+ShapeLook ProductLook(const Product& p) {
     return {.size = kProduct,
             .kind = engine::ShapeKind::RoundedRectangle,
             .color = Rgb(p.colour),

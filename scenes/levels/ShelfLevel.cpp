@@ -50,7 +50,7 @@ constexpr std::array<LoftObject, 8> kObjects{{
 
 constexpr std::array<const char*, 3> kPlankNames{"PlankTop", "PlankMiddle", "PlankBottom"};
 
-ShapeSpec ObjectLook(const LoftObject& o) {
+ShapeLook ObjectLook(const LoftObject& o) {
     return {.size = kObject,
             .kind = o.kind,
             .color = Rgb(o.colour),
@@ -87,7 +87,7 @@ void BuildShelf(SceneObject& root) {
     SceneObject& home = Child(root, "ObjectHome", {kQueueX, kHomeY, kZProps});
 
     for (const LoftObject& o : kObjects) {
-        const ShapeSpec look = ObjectLook(o);
+        const ShapeLook look = ObjectLook(o);
         C_Target& marker =
             Marker(root, std::string(o.name) + "Marker",
                    {spots[static_cast<size_t>(o.plank)][static_cast<size_t>(o.spot)]}, Ghost(look));

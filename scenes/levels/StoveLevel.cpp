@@ -52,7 +52,7 @@ constexpr std::array<Dish, 10> kDishes{{
     {"Ladle", engine::ShapeKind::RoundedRectangle, 0xA5A58D},
 }};
 
-ShapeSpec Look(const char* name, engine::ShapeKind kind, int colour, Vector2 size) {
+ShapeLook Look(const char* name, engine::ShapeKind kind, int colour, Vector2 size) {
     return {.size = size,
             .kind = kind,
             .color = Rgb(colour),
@@ -65,7 +65,7 @@ ShapeSpec Look(const char* name, engine::ShapeKind kind, int colour, Vector2 siz
 }
 
 // A dish or pot drawn as `look` on its home point, going to the target named `target`.
-C_Dishes_2& Prop(SceneObject& point, const std::string& name, const ShapeSpec& look, C_StoveMananger& manager,
+C_Dishes_2& Prop(SceneObject& point, const std::string& name, const ShapeLook& look, C_StoveMananger& manager,
                  C_Target& marker, const char* target) {
     SceneObject& o = SpriteChild(point, name, {}, look, kOrderProps);
     Box(o, look.size);
@@ -144,7 +144,7 @@ void BuildStove(SceneObject& root) {
         manager.ac_potsSatrt.push_back(engine::Curve{{0.0f, kStandOffX[i]}, {1.0f, kStandInX[i]}});
         SceneObject& point = Child(stand, "PotPoint", {0.0f, kPotOnStand, 0.0f});
         manager.mh_potsParent.push_back(&point);
-        const ShapeSpec look = Look("Pot", engine::ShapeKind::RoundedRectangle, kPotColours[i], kPot);
+        const ShapeLook look = Look("Pot", engine::ShapeKind::RoundedRectangle, kPotColours[i], kPot);
         manager.c_dishesPots.push_back(
             &Prop(point, "Pot" + std::to_string(i), look, manager, burnerMarker, "Burners"));
     }

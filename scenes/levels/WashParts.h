@@ -1,4 +1,4 @@
-// The pieces both wash-and-wipe templates are made of: the progress bar, a sliding tool, the dirt spots
+// The parts both wash-and-wipe templates are made of: the progress bar, a sliding tool, the dirt spots
 // and the bubble pool, with the look and the numbers they share.
 #pragma once
 

@@ -19,7 +19,7 @@ bool FirebaseManager::IsConnected() {
 }
 
 bool FirebaseManager::DebugModeIsOn() {
-    return engine::prefs().GetInt("DebugModeIsOn", 0) == 1;
+    return DebugMode::IsOn();
 }
 
 void FirebaseManager::LogStatus() {

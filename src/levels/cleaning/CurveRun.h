@@ -3,25 +3,9 @@
 // finds it past the end, so the last value applied may lie a little beyond.
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 
-template <class C>
-engine::Routine CurveRun(C* self, void (C::*apply)(float), float speed) {
-    float step = 0.0f;
-    while (step < 1.0f) {
-        step += speed * engine::time().delta;
-        (self->*apply)(step);
-        co_await engine::NextFrame{};
-    }
-}
-
-template <class C>
-engine::Routine CurveRunBack(C* self, void (C::*apply)(float), float speed) {
-    float step = 1.0f;
-    while (step > 0.0f) {
-        step -= speed * engine::time().delta;
-        (self->*apply)(step);
-        co_await engine::NextFrame{};
-    }
-}
+// Awaited as a child of the owner's routine; `apply` is bound to the owner (engine::Bind).
+engine::Routine CurveRun(engine::Delegate<void(float)> apply, float speed);
+engine::Routine CurveRunBack(engine::Delegate<void(float)> apply, float speed);

@@ -54,7 +54,8 @@ void SlidingTool::RewriteReturnKeys() {
 }
 
 engine::Routine SlidingTool::IEActivGame() {
-    co_await CurveRun(this, &SlidingTool::ApplySlide, wash::kSlideInSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplySlide), wash::kSlideInSpeed);
+    co_await run;
     ShowArrow();
     _activ = true;
 }
@@ -62,8 +63,9 @@ engine::Routine SlidingTool::IEActivGame() {
 engine::Routine SlidingTool::IEReturn() {
     C_SaundMananger::f_SaundLevelClick(wash::kClickReturn);
     RewriteReturnKeys();
-    co_await CurveRun(this, &SlidingTool::ApplyReturn, wash::kReturnSpeed);
-    if (rules().arrowAfterReturn)
+    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), wash::kReturnSpeed);
+    co_await run;
+    if (ArrowAfterReturn())
         ShowArrow();
     OnReturned();
 }
@@ -71,7 +73,9 @@ engine::Routine SlidingTool::IEReturn() {
 engine::Routine SlidingTool::IEDoneWork() {
     BeforeDoneWork();
     RewriteReturnKeys();
-    co_await CurveRun(this, &SlidingTool::ApplyReturn, wash::kReturnSpeed);
-    co_await CurveRunBack(this, &SlidingTool::ApplySlide, wash::kReturnSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), wash::kReturnSpeed);
+    co_await run;
+    engine::Routine back = CurveRunBack(engine::Bind(this, &SlidingTool::ApplySlide), wash::kReturnSpeed);
+    co_await back;
     OnDoneWorkEnd();
 }

@@ -35,7 +35,9 @@ protected:
     engine::Routine IEReturn();
     engine::Routine IEDoneWork();
 
-    // End of IEReturn, after the arrow where the level puts it back.
+    // Whether the end of a return puts the hint arrow back on the tool.
+    virtual bool ArrowAfterReturn() const { return rules().arrowAfterReturn; }
+    // End of IEReturn, after the arrow.
     virtual void OnReturned() {}
     // First thing of IEDoneWork.
     virtual void BeforeDoneWork() {}

@@ -50,12 +50,14 @@ void WashBubble::ApplyPulse(float step) {
 }
 
 engine::Routine WashBubble::IEActivBuble() {
-    co_await CurveRun(this, &WashBubble::ApplyPop, wash::kBubblePopSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &WashBubble::ApplyPop), wash::kBubblePopSpeed);
+    co_await run;
     ReloadedScale();
 }
 
 engine::Routine WashBubble::IEWorkBuble() {
-    co_await CurveRun(this, &WashBubble::ApplyPulse, wash::kBubblePulseSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &WashBubble::ApplyPulse), wash::kBubblePulseSpeed);
+    co_await run;
     ReloadedScale();
 }
 

@@ -44,7 +44,8 @@ void WashManager::ApplyMudScale(float step) {
 }
 
 engine::Routine WashManager::IEStartGame() {
-    co_await CurveRun(this, &WashManager::ApplyMudScale, wash::kMudGrowSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &WashManager::ApplyMudScale), wash::kMudGrowSpeed);
+    co_await run;
 }
 
 void WashManager::ActivReg() {

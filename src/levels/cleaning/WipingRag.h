@@ -22,6 +22,9 @@ protected:
     // Before the slide-in of the wiping phase.
     virtual void OnActivGame() {}
 
+    // A return that ends after the last wipe leaves the arrow where it is: put on the rag, it would go with
+    // the won task's object.
+    bool ArrowAfterReturn() const override { return SlidingTool::ArrowAfterReturn() && _activ; }
     // The last wipe happens during the drag, so the release handler never runs: stop the loop here.
     void BeforeDoneWork() override;
 };

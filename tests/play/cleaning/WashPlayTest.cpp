@@ -2,6 +2,8 @@
 // icon, washing and wiping, to the win and back to the house.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <any>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
+#include "game/C_Arrows.h"
 #include "game/C_DoneRoom.h"
 #include "game/C_GameMananger.h"
 #include "game/C_Level.h"
@@ -43,6 +46,8 @@ struct PlayCase {
     const char* name;
     E_Level level;
     std::vector<std::string> clicks;  // the level's own OnClick posts over one play-through
+
+    friend void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WashPlayTest : public engine::testing::TestWorld, public ::testing::WithParamInterface<PlayCase> {
@@ -72,62 +77,93 @@ protected:
             maxFrames));
     }
 
+    // From the house, ready for taps, through the task's icon into the task.
+    void EnterFromIcon(E_Level task) {
+        ASSERT_TRUE(RunUntil(
+            [] { return C_StartAndEndHause::mc_this && C_StartAndEndHause::mc_this->doneLoad; }, 1000));
+        WaitSwitch();
+        ASSERT_FALSE(icon(task).clean());
+        finger.TapAt(icon(task).transform().position());
+        WaitSwitch();
+        ASSERT_EQ(game().e_level, task);
+        engine::SceneObject* level = game().levelPool->Find(task).get();
+        ASSERT_NE(level, nullptr);
+        manager = level->GetComponentInChildren<WashManager>();
+        tool = level->GetComponentInChildren<WashingTool>();
+        rag = level->GetComponentInChildren<WipingRag>();
+    }
+    // Scrubs over the dirt spots in turn until the bar is full, then lets go; waits for the rag.
+    void Wash() {
+        const int n = manager->rules().bubblesToWash;
+        ASSERT_TRUE(RunUntil([this] { return tool->_activ; }));
+        finger.PressAt(tool->transform().position());
+        for (int frame = 0; tool->_count < n && frame < 600; ++frame)
+            finger.MoveToWorld(manager->mh_mud[static_cast<size_t>(frame / 3 % 4)]->transform().position());
+        ASSERT_EQ(tool->_count, n);
+        finger.Release();
+        ASSERT_TRUE(RunUntil([this] { return rag->_activ; }, 300));
+        finger.PressAt(rag->transform().position());
+    }
+    // Rubs bubble after bubble with the rag held until `left` are still to wipe.
+    void Wipe(int left) {
+        for (int frame = 0; manager->_count > left && frame < 1000; ++frame) {
+            engine::Vector3 target = rag->transform().position();
+            for (auto& bubble : tool->c_buble)
+                if (!bubble->counted()) {
+                    target = bubble->transform().position();
+                    break;
+                }
+            finger.MoveToWorld(target);
+        }
+        ASSERT_LE(manager->_count, left);
+    }
+    void BackToTheHouse() {
+        ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 1200));
+        WaitSwitch();
+    }
+
     engine::testing::Finger finger{world()};
     ClickLog* clicks = nullptr;
+    WashManager* manager = nullptr;
+    WashingTool* tool = nullptr;
+    WipingRag* rag = nullptr;
 };
 
 TEST_P(WashPlayTest, FromTheIconThroughWashingAndWipingToTheWin) {
     const E_Level task = GetParam().level;
     const int stars = PlayerData::StarAmount();
-    ASSERT_TRUE(
-        RunUntil([] { return C_StartAndEndHause::mc_this && C_StartAndEndHause::mc_this->doneLoad; }, 1000));
-    WaitSwitch();
-    ASSERT_FALSE(icon(task).clean());
-
-    finger.TapAt(icon(task).transform().position());
-    WaitSwitch();
-    ASSERT_EQ(game().e_level, task);
-    engine::SceneObject* level = game().levelPool->Find(task).get();
-    ASSERT_NE(level, nullptr);
-    auto& manager = *level->GetComponentInChildren<WashManager>();
-    auto& tool = *level->GetComponentInChildren<WashingTool>();
-    auto& rag = *level->GetComponentInChildren<WipingRag>();
-    const int n = manager.rules().bubblesToWash;
-
-    // Washing: scrub over the dirt spots in turn until the bar is full, then let go.
-    ASSERT_TRUE(RunUntil([&] { return tool._activ; }));
-    finger.PressAt(tool.transform().position());
-    for (int frame = 0; tool._count < n && frame < 600; ++frame)
-        finger.MoveToWorld(manager.mh_mud[static_cast<size_t>(frame / 3 % 4)]->transform().position());
-    ASSERT_EQ(tool._count, n);
-    finger.Release();
-
-    // Wiping: rub each bubble away; the last one completes the level while the pointer is still down.
-    ASSERT_TRUE(RunUntil([&] { return rag._activ; }, 300));
-    finger.PressAt(rag.transform().position());
-    for (int frame = 0; manager._count > 0 && frame < 1000; ++frame) {
-        engine::Vector3 target = rag.transform().position();
-        for (auto& bubble : tool.c_buble)
-            if (!bubble->counted()) {
-                target = bubble->transform().position();
-                break;
-            }
-        finger.MoveToWorld(target);
-    }
-    ASSERT_LE(manager._count, 0);
-    EXPECT_FALSE(rag._activ);
+    EnterFromIcon(task);
+    Wash();
+    Wipe(0);
+    EXPECT_FALSE(rag->_activ);
     EXPECT_FALSE(C_SaundMananger::mc_this->mh_LevelsSaundLong_0->isPlaying()) << "the loop sound stops";
     EXPECT_TRUE(PlayerData::IsDoneLevel(task));
     EXPECT_EQ(engine::prefs().GetInt(PlayerData::DoneLevelKey(task)), 1);
     finger.Release();
 
     // The celebration, then back to the house with the icon clean and one star more.
-    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 1200));
-    WaitSwitch();
+    BackToTheHouse();
     EXPECT_TRUE(icon(task).clean());
     EXPECT_EQ(PlayerData::StarAmount(), stars + 1);
     EXPECT_EQ(game().levelPool->Find(task).get(), nullptr) << "a won task's object is gone";
     EXPECT_EQ(clicks->names, GetParam().clicks);
+}
+
+// The rag is let go just before the last bubble and taken again during its way back: the last wipe
+// completes the level before that return ends.
+TEST_P(WashPlayTest, TheHintArrowOutlivesAReturnThatEndsAfterTheWin) {
+    EnterFromIcon(GetParam().level);
+    Wash();
+    Wipe(1);
+    finger.Release();
+    finger.PressAt(rag->transform().position());
+    Wipe(0);
+    ASSERT_FALSE(rag->_activ);
+    finger.Release();
+    RunFrames(40);  // the return has ended
+    BackToTheHouse();
+    ASSERT_TRUE(C_Arrows::mc_this->mh_arrow[0]) << "the arrow went with the won task's object";
+    EXPECT_EQ(C_Arrows::mc_this->mh_arrow[0]->parent(), C_Arrows::mc_this->mh_parentStart.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WashPlayTest,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -37,6 +39,8 @@ struct FillCase {
     float startFraction;  // of the full length, set with SetSize before the fill
     float toValue;
     float expectedFraction;
+
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProcessBarFillTest : public ProcessBarTest, public ::testing::WithParamInterface<FillCase> {};

@@ -2,6 +2,8 @@
 // bubbles that finish the washing, and how many rag frames fade and count each bubble, at fixed deltas.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct CountCase {
     int framesPerBubble;      // drag frames over dirt per bubble
     std::vector<float> fade;  // a bubble's alpha after each fading rag frame; the next frame counts it
     std::vector<std::string> clicks;
+
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WashCountsTest : public ::testing::TestWithParam<CountCase> {
@@ -45,7 +49,8 @@ TEST_P(WashCountsTest, WashingAndWipingTakeTheirFrames) {
     // Change-over: the tool leaves, the dirt goes, the rag comes with the count of bubbles to wipe.
     stage.finger.Release();
     EXPECT_FALSE(tool._activ);
-    stage.Run(12);  // the bar's last fill ends
+    const int fillFrames = static_cast<int>(0.2f / c.delta) + 1;  // past an animated fill's 0.15 s
+    stage.Run(fillFrames);
     EXPECT_FLOAT_EQ(stage.barSize(), stage.barFull());
     stage.WaitRagReady();
     ASSERT_TRUE(stage.rag()._activ);
@@ -75,7 +80,7 @@ TEST_P(WashCountsTest, WashingAndWipingTakeTheirFrames) {
     }
     EXPECT_EQ(rubs, (c.bubbles - 1) * perBubble);
     stage.finger.Release();
-    stage.Run(12);
+    stage.Run(fillFrames);
     EXPECT_FLOAT_EQ(stage.barSize(),
                     static_cast<float>(c.bubbles - 1) / static_cast<float>(c.bubbles) * stage.barFull());
     EXPECT_EQ(stage.clicks, c.clicks);
@@ -104,7 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
             "Mirror64", E_Level::mirror, 1.0f / 64.0f, 12, 4, {0.765625f, 0.53125f, 0.296875f, 0.0625f}, {}},
         CountCase{"Mirror32", E_Level::mirror, 1.0f / 32.0f, 12, 2, {0.53125f, 0.0625f}, {}},
         CountCase{"Mirror60", E_Level::mirror, 1.0f / 60.0f, 12, 4, {0.75f, 0.5f, 0.25f, 0.0f}, {}},
-        CountCase{"Mirror30", E_Level::mirror, 1.0f / 30.0f, 12, 2, {0.5f, 0.0f}, {}}),
+        CountCase{"Mirror30", E_Level::mirror, 1.0f / 30.0f, 12, 2, {0.5f, 0.0f}, {}},
+        CountCase{"Mirror120",
+                  E_Level::mirror,
+                  1.0f / 120.0f,
+                  12,
+                  8,
+                  {0.875f, 0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f},
+                  {}}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

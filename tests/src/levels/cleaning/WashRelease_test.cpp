@@ -1,6 +1,8 @@
 // Releasing the washing tool before the bar is full, and the mirror's bubble pacing across plays.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct ReleaseCase {
     E_Level level;
     std::vector<std::string> clicks;  // posted by the early release
     bool arrowBack;                   // the hint arrow is back on the tool after its return
+
+    friend void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WashReleaseTest : public engine::testing::TestWorld, public ::testing::WithParamInterface<ReleaseCase> {
