@@ -388,7 +388,9 @@ std::uint32_t CoverageByte(float c) {
 
 // Coverage bytes of the pixels [from, to) left of a row's full middle (only the sub-rows' starts matter,
 // `rising`) or right of it (only their ends). Four pixels at a time, each summing its sub-rows in the
-// same order as the scalar tail so both give the same bytes.
+// same order as the scalar version so both give the same bytes; `out` must have room for the count
+// rounded up to four (kEdgeSlack more bytes).
+constexpr int kEdgeSlack = 3;
 template <bool rising>
 void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
     auto at = [spans](int s) { return rising ? spans[s].lo : spans[s].hi; };
@@ -401,7 +403,7 @@ void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
     auto part = [&](__m128 px, __m128 e) {
         return _mm_min_ps(_mm_max_ps(rising ? _mm_sub_ps(px, e) : _mm_sub_ps(e, px), zero), one);
     };
-    for (; x + 4 <= to; x += 4) {
+    for (; x < to; x += 4) {
         const __m128i xi = _mm_add_epi32(_mm_set1_epi32(rising ? x + 1 : x), _mm_setr_epi32(0, 1, 2, 3));
         const __m128 px = _mm_cvtepi32_ps(xi);
         __m128 sum = _mm_add_ps(
@@ -413,7 +415,7 @@ void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
         const int four = _mm_cvtsi128_si32(packed);
         std::memcpy(out + (x - from), &four, 4);
     }
-#endif
+#else
     for (; x < to; ++x) {
         float sum = 0.0f;
         for (int s = 0; s < kSubRows; ++s) {
@@ -422,6 +424,7 @@ void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
         }
         out[x - from] = static_cast<std::uint8_t>(CoverageByte(sum / kSubRows));
     }
+#endif
 }
 
 // Plans one pixel row as runs of constant coverage: pixels that hold a span end get their exact
@@ -453,15 +456,17 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
             if (left < fullLo) {
                 const std::size_t at = plan.edges.size();
                 plan.push_back({left, fullLo, 0, static_cast<int>(at)});
-                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
+                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left + kEdgeSlack));
                 EdgeCoverage<true>(spans, left, fullLo, plan.edges.data() + at);
+                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
             }
             plan.push_back({fullLo, fullHi, 255});
             if (fullHi < right) {
                 const std::size_t at = plan.edges.size();
                 plan.push_back({fullHi, right, 0, static_cast<int>(at)});
-                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
+                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi + kEdgeSlack));
                 EdgeCoverage<false>(spans, fullHi, right, plan.edges.data() + at);
+                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
             }
             return;
         }
@@ -574,12 +579,12 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
     }
     // Edges are a few pixels wide but for the flat rows of curves; those take the heap.
     constexpr int kStackEdge = 128;
-    std::uint8_t local[kStackEdge];
+    std::uint8_t local[kStackEdge + kEdgeSlack];
     thread_local std::vector<std::uint8_t> wide;
     const int widest = std::max(fullLo - left, right - fullHi);
     std::uint8_t* edges = local;
     if (widest > kStackEdge) {
-        wide.resize(static_cast<std::size_t>(widest));
+        wide.resize(static_cast<std::size_t>(widest + kEdgeSlack));
         edges = wide.data();
     }
     EdgeCoverage<true>(spans, left, fullLo, edges);
