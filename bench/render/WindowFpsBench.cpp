@@ -42,7 +42,7 @@ struct Session {
     }
 };
 
-// 300 frames paced to 60 per second, as the program's loop runs them.
+// 300 frames paced to 60 per second, as the program's loop runs them, after a short warm-up.
 void BM_WindowPaced60(benchmark::State& state) {
     Session s;
     if (!s.Open()) {
@@ -51,6 +51,12 @@ void BM_WindowPaced60(benchmark::State& state) {
     }
     const int frames = 300;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    // The first frames map the window, start the scene and fill the glyph cache: one-off work that says
+    // nothing about holding the rate, timed apart.
+    const int warmUp = 10;
+    const auto warmStart = Clock::now();
+    for (int i = 0; i < warmUp; ++i) s.host->RunFrame(1.0f / 60.0f);
+    state.counters["warm_up_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - warmStart).count();
     for (auto _ : state) {
         std::vector<double> work;
         auto next = Clock::now();
@@ -71,6 +77,7 @@ void BM_WindowPaced60(benchmark::State& state) {
         state.counters["fps"] = frames / seconds;
         state.counters["work_ms_median"] = work[work.size() / 2];
         state.counters["work_ms_p95"] = work[work.size() * 95 / 100];
+        state.counters["work_ms_max"] = work.back();
         state.counters["window_w"] = s.host->lastFrame().Width();
         state.counters["window_h"] = s.host->lastFrame().Height();
     }
