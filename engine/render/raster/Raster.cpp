@@ -408,7 +408,9 @@ void EdgeCoverage(const Span* spans, int from, int to, std::uint8_t* out) {
         const __m128 px = _mm_cvtepi32_ps(xi);
         __m128 sum = _mm_add_ps(
             _mm_add_ps(_mm_add_ps(_mm_add_ps(zero, part(px, e0)), part(px, e1)), part(px, e2)), part(px, e3));
-        sum = _mm_min_ps(_mm_max_ps(_mm_div_ps(sum, _mm_set1_ps(static_cast<float>(kSubRows))), zero), one);
+        // A quarter is exact, so multiplying gives what dividing by kSubRows gives.
+        static_assert(kSubRows == 4);
+        sum = _mm_min_ps(_mm_max_ps(_mm_mul_ps(sum, _mm_set1_ps(0.25f)), zero), one);
         const __m128i bytes =
             _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
         const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), bytes);
