@@ -129,10 +129,13 @@ struct Run {
 struct RowPlan {
     std::vector<Run> runs;
     std::vector<std::uint8_t> edges;
+    // For a replayed plan: each edge pixel's colour already scaled by its coverage.
+    std::vector<std::uint32_t> scaled;
 
     void clear() {
         runs.clear();
         edges.clear();
+        scaled.clear();
     }
     void push_back(Run r) { runs.push_back(r); }
 };
@@ -513,14 +516,25 @@ void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
     }
 }
 
-// Replays a recorded row: every run in its own colour, in the order recorded.
+// Scales each recorded edge pixel's colour once, for a plan that many rows replay.
+void ScaleEdges(RowPlan& plan) {
+    plan.scaled.assign(plan.edges.size(), 0u);
+    for (const Run& r : plan.runs) {
+        for (int i = 0; r.edge >= 0 && i < r.x1 - r.x0; ++i) {
+            plan.scaled[static_cast<std::size_t>(r.edge + i)] = ScaleBytes(r.color, plan.edges[r.edge + i]);
+        }
+    }
+}
+
+// Replays a recorded row, scaled by ScaleEdges: every run in its own colour, in the order recorded.
 void ReplayPlan(std::uint32_t* row, const RowPlan& plan) {
     for (const Run& r : plan.runs) {
         if (r.edge < 0) {
             BlendSpan(row, r.x0, r.x1, r.color, r.coverage);
             continue;
         }
-        BlendEdge(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, r.color);
+        const std::uint32_t* src = plan.scaled.data() + r.edge;
+        for (int x = r.x0; x < r.x1; ++x) row[x] = Over(src[x - r.x0], row[x]);
     }
 }
 
@@ -683,6 +697,7 @@ void DrawAxisShape(Image& image, const AxisGeometry& outer, const AxisGeometry* 
             }
         }
         if (record != nullptr) {
+            ScaleEdges(band);
             ReplayPlan(row, band);
             bandReady = true;
         }
