@@ -77,6 +77,15 @@ void ItemData::timeTrial(std::int64_t ticks) {
     engine::prefs().Save();
 }
 
+void ItemData::CopySavedStateFrom(const ItemData& from) {
+    id = from.id;
+    isUnlocked = from.isUnlocked;
+    isSelected = from.isSelected;
+    isOwner = from.isOwner;
+    count = from.count;
+    isOwnerPay = from.isOwnerPay;
+}
+
 bool ItemData::isTrial() {
     return timeTrial() > engine::clock().Now().ticks;
 }

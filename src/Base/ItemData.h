@@ -40,6 +40,10 @@ public:
     std::int64_t timeTrialTicks() const { return _timeTrial; }
     void timeTrialTicks(std::int64_t ticks) { _timeTrial = ticks; }
 
+    // The progress a save list keeps of an item: id, unlock, selection, ownership, count and the
+    // amount paid. The trial end and the kind of payment are the caller's choice.
+    void CopySavedStateFrom(const ItemData& from);
+
     static const engine::nrbf::ClassSchema<ItemData>& Schema();
     static void Describe(engine::nrbf::Fields<ItemData>& f);
 

@@ -143,13 +143,8 @@ public:
         for (const auto& item : list) {
             if (item && (item->isUnlocked || item->isOwnerPay > 0 || item->isOwner)) {
                 auto s = std::make_shared<ItemData>();
-                s->id = item->id;
-                s->isUnlocked = item->isUnlocked;
-                s->isOwner = item->isOwner;
-                s->isSelected = item->isSelected;
-                s->count = item->count;
+                s->CopySavedStateFrom(*item);
                 s->isOwnerBy = item->isOwnerBy;
-                s->isOwnerPay = item->isOwnerPay;
                 saved.push_back(std::move(s));
             }
         }

@@ -107,12 +107,7 @@ engine::nrbf::List<StageData> StageDatas::saveDataList() const {
     out.reserve(list.size());
     for (const auto& stage : list) {
         auto s = std::make_shared<StageData>();
-        s->id = stage->id;
-        s->isUnlocked = stage->isUnlocked;
-        s->isSelected = stage->isSelected;
-        s->isOwner = stage->isOwner;
-        s->count = stage->count;
-        s->isOwnerPay = stage->isOwnerPay;
+        s->CopySavedStateFrom(*stage);
         for (const auto& level : stage->levels) {
             auto l = std::make_shared<StageLevelData>();
             l->id = level->id;

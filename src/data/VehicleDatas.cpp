@@ -81,12 +81,7 @@ engine::nrbf::List<VehicleData> VehicleDatas::saveDataList() const {
         if (!vehicle->isOwner && !vehicle->isUnlocked && vehicle->isOwnerPay <= 0)
             continue;
         auto r = std::make_shared<VehicleData>();
-        r->id = vehicle->id;
-        r->isUnlocked = vehicle->isUnlocked;
-        r->isSelected = vehicle->isSelected;
-        r->isOwner = vehicle->isOwner;
-        r->count = vehicle->count;
-        r->isOwnerPay = vehicle->isOwnerPay;
+        r->CopySavedStateFrom(*vehicle);
         r->upgrade(vehicle->upgrade());
         r->specialList(vehicle->specialList());
         out.push_back(std::move(r));
