@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+
 namespace engine {
 
 class World;
@@ -28,7 +30,7 @@ private:
     World& world_;
     std::vector<AudioSource*> sources_;
     bool paused_ = false;
-    std::uint64_t phase_ = 0;
+    Subscription phase_;
 };
 
 // The global pause of all audio in the current World.

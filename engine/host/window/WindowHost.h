@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/window/SdlWindow.h"
 #include "engine/render/raster/Image.h"
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     Image frame_;
     std::vector<PointerEvent> events_;
-    std::uint64_t renderPhase_ = 0;
+    Subscription renderPhase_;
 };
 
 // The program's window loop: real-time frames paced to the target rate until the window closes, the

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/CurveRun.h"
@@ -28,12 +27,10 @@ void SlidingTool::OnPointerDown() {
 }
 
 std::optional<engine::RaycastHit> SlidingTool::FollowAndCast() {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera)
+    const std::optional<engine::Vector3> at = engine::input().PointerWorldAt(transform().position().z);
+    if (!at)
         return std::nullopt;
-    const engine::Vector2 pointer = engine::input().pointerPosition();
-    const engine::Vector3 at = camera->ScreenToWorld({pointer.x, pointer.y, 0.0f});
-    transform().SetPosition({at.x, at.y, transform().position().z});
+    transform().SetPosition(*at);
     return engine::Raycast(mh_ray->position(), transform().forward(), wash::kRayLength);
 }
 
