@@ -43,7 +43,7 @@ void DragMover::StopMotion() {
 
 void DragMover::ResetHome(engine::SceneObject& parent) {
     StopMotion();
-    transform().SetParent(&parent.transform(), false);
+    transform().SetParent(&parent.transform(), row_.homeKeepsWorld);
     transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     _zStart = transform().position().z;
     _activ = false;
@@ -121,8 +121,10 @@ void DragMover::PickUp() {
             break;
     }
     C_SaundMananger::f_SaundLevelClick(row_.pickSound);
-    if (c_target)
-        c_target->ActivGame(nullptr, nullptr, {0.0f, 0.0f, 0.0f});
+    if (c_target) {
+        const MarkerLook look = PickUpMarker();
+        c_target->ActivGame(look.sprite, look.backSp, look.backLocal);
+    }
     OnPickUp();
     PressFlag() = true;
     held_ = true;

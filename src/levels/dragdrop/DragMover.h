@@ -3,6 +3,8 @@
 // its row of numbers (MoverRow), its curves, its target test and its success call.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -12,8 +14,17 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
 #include "game/C_Target.h"
 #include "levels/dragdrop/MoverRow.h"
+
+// What the marker shows while the item is held: the item's sprite and a back sprite at a local point, or,
+// left empty, the marker's own look.
+struct MarkerLook {
+    std::shared_ptr<const engine::Sprite> sprite;
+    std::shared_ptr<const engine::Sprite> backSp;
+    engine::Vector3 backLocal;
+};
 
 class DragMover : public engine::Behaviour {
 public:
@@ -47,8 +58,8 @@ public:
 protected:
     explicit DragMover(const MoverRow& row) : row_(row) {}
 
-    // Parents the item to `parent` at local (0,0,0), takes the rest depth, clears _activ, gives it its home
-    // scale, resets the marker.
+    // Parents the item to `parent` (keeping its world placement where the row says so) at local (0,0,0),
+    // takes the rest depth, clears _activ, gives it its home scale, resets the marker.
     void ResetHome(engine::SceneObject& parent);
     // Sends a ready item to a (new) home slot. An item that is held, flying home or placed only keeps the
     // slot: a held one flies there if it misses, a returning one lands there, a placed one never moves.
@@ -71,6 +82,7 @@ protected:
     // First step of a release of an active item; false drops the release.
     virtual bool BeginRelease() { return true; }
     virtual void OnPickUp() {}
+    virtual MarkerLook PickUpMarker() const { return {}; }
     virtual void OnDragFrame() {}
     virtual void OnHit(const engine::RaycastHit& hit) { (void)hit; }
     virtual void OnMiss() {}
