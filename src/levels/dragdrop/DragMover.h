@@ -3,8 +3,6 @@
 // its row of numbers (MoverRow), its curves, its target test and its success call.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -14,17 +12,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Sprite.h"
 #include "game/C_Target.h"
 #include "levels/dragdrop/MoverRow.h"
-
-// What the marker shows while the item is held: the item's sprite and a back sprite at a local point, or,
-// left empty, the marker's own look.
-struct MarkerLook {
-    std::shared_ptr<const engine::Sprite> sprite;
-    std::shared_ptr<const engine::Sprite> backSp;
-    engine::Vector3 backLocal;
-};
 
 class DragMover : public engine::Behaviour {
 public:
@@ -82,7 +71,9 @@ protected:
     // First step of a release of an active item; false drops the release.
     virtual bool BeginRelease() { return true; }
     virtual void OnPickUp() {}
-    virtual MarkerLook PickUpMarker() const { return {}; }
+    // The marker shown at the pick-up and hidden at the release (the prop's c_target by default).
+    virtual void ShowMarker();
+    virtual void HideMarker();
     virtual void OnDragFrame() {}
     virtual void OnHit(const engine::RaycastHit& hit) { (void)hit; }
     virtual void OnMiss() {}
