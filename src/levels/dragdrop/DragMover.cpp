@@ -43,7 +43,7 @@ void DragMover::StopMotion() {
 
 void DragMover::ResetHome(engine::SceneObject& parent) {
     StopMotion();
-    transform().SetParent(&parent.transform(), false);
+    transform().SetParent(&parent.transform(), row_.homeKeepsWorld);
     transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     _zStart = row_.restDepthLocal ? transform().localPosition().z : transform().position().z;
     _activ = false;
@@ -135,8 +135,10 @@ void DragMover::PickUp() {
 }
 
 void DragMover::ShowMarker() {
-    if (c_target)
-        c_target->ActivGame(nullptr, nullptr, {0.0f, 0.0f, 0.0f});
+    if (!c_target)
+        return;
+    const MarkerLook look = PickUpMarker();
+    c_target->ActivGame(look.sprite, look.backSp, look.backLocal);
 }
 
 void DragMover::HideMarker() {
