@@ -43,7 +43,7 @@ void DragMover::StopMotion() {
 
 void DragMover::ResetHome(engine::SceneObject& parent) {
     StopMotion();
-    transform().SetParent(&parent.transform(), false);
+    transform().SetParent(&parent.transform(), row_.homeKeepsWorld);
     transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     _zStart = transform().position().z;
     _activ = false;

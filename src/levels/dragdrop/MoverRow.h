@@ -75,7 +75,8 @@ struct MoverRow {
     MoverEntry entry = MoverEntry::SlideX;
     float entrySpeed = 2.0f;
     const char* entryRoutine = "IEActiv";
-    float homeScale = 0.0f;  // local scale (s, s, 1) at the start and when flying home; 0: left alone
+    float homeScale = 0.0f;         // local scale (s, s, 1) at the start and when flying home; 0: left alone
+    bool homeKeepsWorld = false;    // the start parents the item keeping its world placement (scale included)
     bool homeScaleOnReturn = true;  // else the return keeps the scale the release restored
     // Used flight: a local flight is parented to the hit object first, keeping its world placement.
     MoverSpace usedSpace = MoverSpace::World;
