@@ -54,6 +54,8 @@ protected:
     // slot: a held one flies there if it misses, a returning one lands there, a placed one never moves.
     void SlideTo(engine::Ref<engine::Transform> slot);
     void PopIn();
+    // Starts the row's entry (a pop-in, or a slide to _usedPos or between the row's keys).
+    void StartEntry();
     // Stops every routine of the item (entry and flights).
     void StopMotion();
 
@@ -92,7 +94,6 @@ protected:
 
 private:
     void PickUp();
-    void StartEntry();
     engine::Routine IEActiv();
     engine::Routine IEUsed();
     engine::Routine IEReturn();
