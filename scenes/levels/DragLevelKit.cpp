@@ -52,6 +52,18 @@ C_Target& Marker(engine::SceneObject& root, const std::string& name,
     return marker;
 }
 
+ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour, engine::Vector2 size) {
+    return {.size = size,
+            .kind = kind,
+            .color = Rgb(colour),
+            .cornerRadius = 0.18f,
+            .outlineWidth = 0.05f,
+            .outlineColor = Rgb(0x3B2F2A),
+            .label = label,
+            .labelColor = Rgb(0x2B211A),
+            .labelSize = 0.2f};
+}
+
 namespace {
 ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, int outlineColour) {
     look.color.a = alpha;

@@ -50,18 +50,6 @@ constexpr std::array<Thing, 6> kThings{{
     {"Diary", engine::ShapeKind::Rectangle, 0x7B6CD9, false, 2},
 }};
 
-ShapeLook ThingLook(const Thing& t) {
-    return {.size = kThing,
-            .kind = t.kind,
-            .color = Rgb(t.colour),
-            .cornerRadius = 0.2f,
-            .outlineWidth = 0.05f,
-            .outlineColor = Rgb(0x3B2F2A),
-            .label = t.name,
-            .labelColor = Rgb(0x1F1A17),
-            .labelSize = 0.19f};
-}
-
 void BuildFurniture(SceneObject& root) {
     SpriteChild(root, "Shelf", {kShelfCentre.x, kShelfCentre.y, kZTargets + 0.6f},
                 {.size = kShelfBoard, .color = Rgb(0x8C6A4F)}, kOrderFurniture);
@@ -110,16 +98,19 @@ void BuildStudyTable(SceneObject& root) {
                      .kind = engine::ShapeKind::Ellipse,
                      .color = Rgb(0x3B2F2A, 0.25f)},
                     kOrderFurniture);
-        C_Target& marker = Marker(root, std::string(t.name) + "Marker", {place}, Outline(ThingLook(t)));
+        C_Target& marker = Marker(root, std::string(t.name) + "Marker", {place},
+                                  Outline(PropLook(t.name, t.kind, t.colour, kThing)));
 
-        SceneObject& thing = SpriteChild(root, t.name, {}, ThingLook(t), kOrderProps);
+        SceneObject& thing =
+            SpriteChild(root, t.name, {}, PropLook(t.name, t.kind, t.colour, kThing), kOrderProps);
         Box(thing, kThing);
         auto& mover = thing.AddComponent<C_TableObjMover>();
         mover.c_tableCabinetMananger = &manager;
         mover.c_target = &marker;
         mover.mh_ray = &Child(thing, "Ray").transform();  // the thing's centre, inside its own collider
         mover.mh_targetSpriteRenderer = marker.mh_spriteRenderer.get();
-        mover.ms_sprite = MakeSprite(std::string(t.name) + "Outline", Outline(ThingLook(t)));
+        mover.ms_sprite =
+            MakeSprite(std::string(t.name) + "Outline", Outline(PropLook(t.name, t.kind, t.colour, kThing)));
         mover.targetName = placeName;
         mover.ac_scaleStart = PopCurve();
         ReturnCurves(mover);

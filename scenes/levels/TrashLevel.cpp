@@ -53,21 +53,9 @@ constexpr std::array<Litter, 6> kLitter{{
     {"Bag", engine::ShapeKind::Rectangle, 0xB7A1D6},
 }};
 
-ShapeLook PieceLook(const Litter& l) {
-    return {.size = kPiece,
-            .kind = l.kind,
-            .color = Rgb(l.colour),
-            .cornerRadius = 0.18f,
-            .outlineWidth = 0.05f,
-            .outlineColor = Rgb(0x3B2F2A),
-            .label = l.name,
-            .labelColor = Rgb(0x1F1A17),
-            .labelSize = 0.19f};
-}
-
 // The bin on its holder at the right edge: its back and its tagged collider, the front drawn over the
-// litter inside it.
-SceneObject& BuildBin(SceneObject& root, C_TrashMananger& manager) {
+// litter inside it, and the marker that blinks round it.
+C_Target& BuildBin(SceneObject& root, C_TrashMananger& manager) {
     SceneObject& holder = Child(root, "BinHolder", {2.8f, kBinHolderY, kZTargets});
     auto& border = holder.AddComponent<C_BorderAuto>();
     border.me_position = BorderAnchor::MiddleRight;
@@ -91,9 +79,15 @@ SceneObject& BuildBin(SceneObject& root, C_TrashMananger& manager) {
                  .labelColor = Rgb(0xFFFFFF),
                  .labelSize = 0.3f},
                 kOrderProps + 1);
+    C_Target& marker = Marker(bin, "BinMarker", {{0.0f, 0.0f}},
+                              Outline({.size = {kBinSize.x + 0.3f, kBinSize.y + 0.3f},
+                                       .kind = engine::ShapeKind::RoundedRectangle,
+                                       .color = Rgb(0xFFE066),
+                                       .cornerRadius = 0.2f}),
+                              -0.3f);
     manager.mh_box = &bin.transform();
     manager.ac_boxMove = engine::Curve{{0.0f, kBinOutX}, {1.0f, kBinInX}};
-    return bin;
+    return marker;
 }
 
 void BuildTrash(SceneObject& root) {
@@ -102,13 +96,14 @@ void BuildTrash(SceneObject& root) {
                 {.size = kFloorSize, .color = Rgb(0xCBB89D)}, kOrderBack);
     auto& manager = root.AddComponent<C_TrashMananger>();
     manager.eLevel = E_Level::trash;
-    BuildBin(root, manager);
+    C_Target& binMarker = BuildBin(root, manager);
     for (size_t i = 0; i < kStarts.size(); ++i)
         manager.mh_pointStart.push_back(
             &Child(root, "Start" + std::to_string(i), {kStarts[i].x, kStarts[i].y, kZProps}));
 
     for (const Litter& l : kLitter) {
-        SceneObject& piece = SpriteChild(root, l.name, {}, PieceLook(l), kOrderProps);
+        SceneObject& piece =
+            SpriteChild(root, l.name, {}, PropLook(l.name, l.kind, l.colour, kPiece), kOrderProps);
         Box(piece, kPiece);
         SceneObject& shadow = SpriteChild(
             piece, std::string(l.name) + "Shadow", {0.0f, -0.45f, 0.05f},
@@ -116,6 +111,7 @@ void BuildTrash(SceneObject& root) {
             kOrderPlaced);
         auto& mover = piece.AddComponent<C_TrashMover>();
         mover.c_trashMananger = &manager;
+        mover.c_target = &binMarker;
         mover.mh_ray = &Child(piece, "Ray").transform();  // the piece's centre, inside its own collider
         mover.mh_trashcan = &shadow;
         mover.ac_startScale = PopCurve();

@@ -125,8 +125,7 @@ void DragMover::PickUp() {
     C_SaundMananger::f_SaundLevelClick(row_.pickSound);
     if (row_.upright)
         transform().SetRotation(engine::Quaternion::identity());
-    if (c_target)
-        c_target->ActivGame(nullptr, nullptr, {0.0f, 0.0f, 0.0f});
+    ShowMarker();
     OnPickUp();
     PressFlag() = true;
     held_ = true;
@@ -138,6 +137,16 @@ void DragMover::TakeOver() {
     returning_ = false;
     _activ = true;
     PickUp();
+}
+
+void DragMover::ShowMarker() {
+    if (c_target)
+        c_target->ActivGame(nullptr, nullptr, {0.0f, 0.0f, 0.0f});
+}
+
+void DragMover::HideMarker() {
+    if (c_target)
+        c_target->DiactiGame();
 }
 
 void DragMover::OnPointerDown() {
@@ -173,8 +182,7 @@ void DragMover::OnPointerUp() {
     Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick, std::string(row_.clickText));
     if (row_.restoreScale)
         transform().SetLocalScale(firstScale);
-    if (c_target)
-        c_target->DiactiGame();
+    HideMarker();
     const engine::Vector2 half = boxCollider
                                      ? engine::Vector2{boxCollider->size.x * 0.5f, boxCollider->size.y * 0.5f}
                                      : engine::Vector2{};
@@ -287,7 +295,7 @@ engine::Routine DragMover::IEReturn() {
         dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
         dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
     }
-    if (row_.homeScale > 0.0f)
+    if (row_.homeScale > 0.0f && row_.homeScaleOnReturn)
         transform().SetLocalScale({row_.homeScale, row_.homeScale, 1.0f});
     float step = 0.0f;
     do {

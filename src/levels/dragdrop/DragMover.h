@@ -80,6 +80,9 @@ protected:
     // First step of a release of an active item; false drops the release.
     virtual bool BeginRelease() { return true; }
     virtual void OnPickUp() {}
+    // The marker shown at the pick-up and hidden at the release (the prop's c_target by default).
+    virtual void ShowMarker();
+    virtual void HideMarker();
     virtual void OnDragFrame() {}
     virtual void OnHit(const engine::RaycastHit& hit) { (void)hit; }
     virtual void OnMiss() {}

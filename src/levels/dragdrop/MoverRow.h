@@ -82,6 +82,7 @@ struct MoverRow {
     float entrySpeed = 2.0f;
     const char* entryRoutine = "IEActiv";
     float homeScale = 0.0f;  // local scale (s, s, 1) at the start and when flying home; 0: left alone
+    bool homeScaleOnReturn = true;  // else the return keeps the scale the release restored
     // Used flight: a local flight is parented to the hit object first, keeping its world placement.
     MoverSpace usedSpace = MoverSpace::World;
     MoverEnds usedEnds = MoverEnds::Destination;
