@@ -27,6 +27,7 @@ public:
         .entry = MoverEntry::PopIn,
         .entrySpeed = 0.8f,
         .entryRoutine = "IEStartGame",
+        .restDepthLocal = true,  // the piece's rest depth is its local z under its start place
         .usedSpace = MoverSpace::Local,
         .usedEnds = MoverEnds::Destination,
         .arcAbsolute = true,

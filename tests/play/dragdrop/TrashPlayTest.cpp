@@ -78,7 +78,7 @@ TEST_F(TrashPlay, EveryPieceIntoTheBinWinsAndTheBinLeaves) {
     EXPECT_EQ(trash->currentId, -1);
     EXPECT_TRUE(first.mh_trashcan->activeSelf());
     WaitReady(first);
-    ExpectNear(first.transform().localPosition(), {0.0f, 0.0f, first._zPos});
+    ExpectNear(first.transform().localPosition(), {0.0f, 0.0f, first._zStart});
 
     for (size_t i = 0; i < trash->c_trashMover.size() && trash; ++i) {
         const size_t drops = sounds.Count("DropTrash");
