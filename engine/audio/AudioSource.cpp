@@ -18,14 +18,12 @@ std::uint64_t NextVoice() {
 }  // namespace
 
 void AudioSource::OnAttached() {
-    World::current().Service<AudioSystem>().Add(*this);
+    world().Service<AudioSystem>().Add(*this);
 }
 
 void AudioSource::OnDetached() {
-    if (World* w = World::currentOrNull()) {
-        if (auto* audio = w->FindService<AudioSystem>())
-            audio->Remove(*this);
-    }
+    if (auto* audio = world().FindService<AudioSystem>())
+        audio->Remove(*this);
 }
 
 void AudioSource::OnEnable() {

@@ -12,7 +12,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    World::current().OnBehaviourEnabledChanged(*this);
+    world().OnBehaviourEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -24,35 +24,35 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
-    World& w = World::current();
+    World& w = world();
     w.CheckMainThread("StartRoutine");
     return w.routines().Start(*this, std::move(name), std::move(routine));
 }
 
 void Behaviour::StopRoutine(const std::string& name) {
-    World::current().routines().StopByName(*this, name);
+    world().routines().StopByName(*this, name);
 }
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
     engine::StopRoutine(handle);
 }
 void Behaviour::StopAllRoutines() {
-    World::current().routines().StopAll(*this);
+    world().routines().StopAll(*this);
 }
 
 void Behaviour::Invoke(std::string name, float seconds, std::function<void()> fn) {
-    World::current().AddTimer(*this, std::move(name), seconds, -1.0f, std::move(fn));
+    world().AddTimer(*this, std::move(name), seconds, -1.0f, std::move(fn));
 }
 void Behaviour::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
-    World::current().AddTimer(*this, std::move(name), delay, rate, std::move(fn));
+    world().AddTimer(*this, std::move(name), delay, rate, std::move(fn));
 }
 void Behaviour::CancelInvoke(const std::string& name) {
-    World::current().CancelTimers(*this, &name);
+    world().CancelTimers(*this, &name);
 }
 void Behaviour::CancelInvoke() {
-    World::current().CancelTimers(*this, nullptr);
+    world().CancelTimers(*this, nullptr);
 }
 bool Behaviour::IsInvoking(const std::string& name) const {
-    return World::current().HasTimer(*this, &name);
+    return world().HasTimer(*this, &name);
 }
 
 }  // namespace engine

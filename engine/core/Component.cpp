@@ -1,8 +1,13 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+
+World& Component::world() const {
+    return owner_->world();
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

@@ -10,11 +10,14 @@
 namespace engine {
 
 class SceneObject;
+class World;
 class Transform;
 
 class Component : public Object {
 public:
     SceneObject& sceneObject() const { return *owner_; }
+    // The World of its object.
+    World& world() const;
     Transform& transform() const;
     const std::string& name() const override;
     void SetName(std::string name) override;

@@ -22,7 +22,7 @@ RoutineTask& TaskOf(Routine::Handle h) {
 void WaitFrames(Routine::Handle h, RoutineWait kind) {
     RoutineTask& t = TaskOf(h);
     t.wait = kind;
-    t.waitFrame = World::current().waitFrame();
+    t.waitFrame = t.world->waitFrame();
 }
 }  // namespace
 
@@ -55,19 +55,21 @@ bool NextFrame::await_suspend(Routine::Handle h) {
 
 bool Seconds::await_suspend(Routine::Handle h) {
     WaitFrames(h, RoutineWait::Seconds);
-    TaskOf(h).waitUntil = World::current().time().timeExact + static_cast<double>(seconds);
+    RoutineTask& t = TaskOf(h);
+    t.waitUntil = t.world->time().timeExact + static_cast<double>(seconds);
     return true;
 }
 
 bool RealSeconds::await_suspend(Routine::Handle h) {
     WaitFrames(h, RoutineWait::RealSeconds);
-    TaskOf(h).waitUntil = World::current().time().unscaledTimeExact + static_cast<double>(seconds);
+    RoutineTask& t = TaskOf(h);
+    t.waitUntil = t.world->time().unscaledTimeExact + static_cast<double>(seconds);
     return true;
 }
 
 bool EndOfFrame::await_suspend(Routine::Handle h) {
     RoutineTask& t = TaskOf(h);
-    World& w = World::current();
+    World& w = *t.world;
     t.wait = RoutineWait::EndOfFrame;
     // Awaited during the end-of-frame pass (or between frames), it waits for the coming frame's end.
     t.waitFrame = w.routines().inEndOfFramePass() ? w.time().frame + 1 : w.time().frame;
@@ -89,7 +91,8 @@ bool While::await_suspend(Routine::Handle h) {
 void StopRoutine(const RoutineHandle& handle) {
     if (!handle.status() || !handle.status()->task)
         return;
-    World::current().routines().Stop(*handle.status()->task);
+    RoutineTask& task = *handle.status()->task;
+    task.world->routines().Stop(task);
 }
 
 // --- Scheduler -----------------------------------------------------------------------------------
@@ -108,6 +111,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine
         return {};
     }
     auto task = std::make_shared<RoutineTask>();
+    task->world = &world_;
     task->host = Ref<Behaviour>(&host);
     task->hostKey = &host;
     task->name = std::move(name);

@@ -12,7 +12,10 @@ namespace engine {
 
 enum class RoutineWait { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Handle, Child };
 
+class World;
+
 struct RoutineTask {
+    World* world = nullptr;  // the scheduler's World: waits count its frames and time
     Ref<Behaviour> host;
     const Behaviour* hostKey = nullptr;  // identity for stopping by host, valid only while host lives
     std::string name;
@@ -28,8 +31,6 @@ struct RoutineTask {
 
     bool ended() const { return status->finished || status->stopped; }
 };
-
-class World;
 
 class RoutineScheduler {
 public:

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex) : buildIndex_(buildIndex) {
+Scene::Scene(World& world, std::string name, int buildIndex) : world_(world), buildIndex_(buildIndex) {
     name_ = std::move(name);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A loaded scene: a name, its build index and the root objects it owns.
+// A loaded scene of one World: a name, its build index and the root objects it owns.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +9,14 @@
 
 namespace engine {
 
+class World;
+
 class Scene : public Object {
 public:
-    Scene(std::string name, int buildIndex);
+    Scene(World& world, std::string name, int buildIndex);
     ~Scene() override;
 
+    World& world() const { return world_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
     // A new root object of this scene.
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<SceneObject> DetachRoot(SceneObject& root);
     void AdoptRoot(std::unique_ptr<SceneObject> root, int index = -1);
 
+    World& world_;
     int buildIndex_;
     bool loaded_ = true;
     std::vector<std::unique_ptr<SceneObject>> roots_;

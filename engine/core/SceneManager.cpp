@@ -8,9 +8,9 @@
 namespace engine {
 
 SceneManager::SceneManager(World& world) : world_(world) {
-    loaded_.push_back(std::make_unique<Scene>("Untitled", -1));
+    loaded_.push_back(std::make_unique<Scene>(world_, "Untitled", -1));
     active_ = loaded_.back().get();
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    persistent_ = std::make_unique<Scene>(world_, "DontDestroyOnLoad", -1);
 }
 
 SceneManager::~SceneManager() = default;
@@ -95,7 +95,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 Scene& SceneManager::GetActiveScene() {
     if (!active_) {
         if (loaded_.empty())
-            loaded_.push_back(std::make_unique<Scene>("Untitled", -1));
+            loaded_.push_back(std::make_unique<Scene>(world_, "Untitled", -1));
         active_ = loaded_.front().get();
     }
     return *active_;
@@ -217,7 +217,7 @@ void SceneManager::TearDown(Scene& scene) {
 
 void SceneManager::Build(int buildIndex, LoadMode mode) {
     auto& [name, builder] = buildList_.at(static_cast<size_t>(buildIndex));
-    loaded_.push_back(std::make_unique<Scene>(name, buildIndex));
+    loaded_.push_back(std::make_unique<Scene>(world_, name, buildIndex));
     Scene& scene = *loaded_.back();
     if (mode == LoadMode::Single || !active_)
         active_ = &scene;

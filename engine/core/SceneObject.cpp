@@ -74,6 +74,10 @@ SceneObject::~SceneObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
+World& SceneObject::world() const {
+    return scene_->world();
+}
+
 SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(*scene_, std::move(name));
     child->parent_ = this;
@@ -85,7 +89,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
-    World& w = World::current();
+    World& w = world();
     w.CheckMainThread("AddComponent");
     c->owner_ = this;
     Component& ref = *c;
@@ -102,11 +106,11 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     transform_ = t.get();
     components_[0] = std::move(t);
     transform_->MarkDirty();
-    World::current().RegisterComponent(*transform_);
+    world().RegisterComponent(*transform_);
 }
 
 void SceneObject::SetActive(bool active) {
-    World& w = World::current();
+    World& w = world();
     w.CheckMainThread("SetActive");
     if (activeSelf_ == active)
         return;

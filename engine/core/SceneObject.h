@@ -45,6 +45,8 @@ public:
 
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
+    // The World this object lives in (through its scene).
+    World& world() const;
     bool pendingDestroy() const { return pendingDestroy_; }
 
     // A new child (active, at local origin) under this object.

@@ -19,7 +19,7 @@ SceneObject& Template::Build(Scene& scene) const {
 namespace {
 SceneObject& Make(const Template& t, std::optional<Vector3> position, Quaternion rotation,
                   Transform* parent) {
-    World& w = World::current();
+    World& w = parent ? parent->world() : World::current();
     w.CheckMainThread("Instantiate");
     World::BuildScope scope(w);
     Scene& scene = parent ? parent->sceneObject().scene() : w.scenes().GetActiveScene();

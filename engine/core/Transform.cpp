@@ -83,7 +83,7 @@ Transform* Transform::parent() const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    World& w = World::current();
+    World& w = world();
     w.CheckMainThread("SetParent");
     SceneObject& self = sceneObject();
     Transform* old = parent();

@@ -76,7 +76,7 @@ void Input::PointerPhase() {
     // The camera is asked once a frame; handlers read the prepared line.
     std::optional<Ray> pressRay;
     frame_.line.reset();
-    if (Camera* cam = Camera::main()) {
+    if (Camera* cam = Camera::main(world_)) {
         const Vector2 p = frame_.position;
         frame_.line = Ray{cam->ScreenToWorld({p.x, p.y, 0.0f}), cam->transform().forward().normalized()};
         if (frame_.down)
@@ -114,7 +114,7 @@ void Input::DispatchColliders(const std::optional<Ray>& pressRay) {
     if (frame_.down) {
         pressed_.reset();
         if (pressRay) {
-            if (auto hit = Raycast(*pressRay)) {
+            if (auto hit = Raycast(world_, *pressRay)) {
                 pressed_ = &hit->sceneObject();
                 Send(hit->sceneObject(), &Behaviour::OnPointerDown, "OnPointerDown");
             }

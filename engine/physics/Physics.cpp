@@ -55,11 +55,11 @@ std::optional<float> Enter(const BoxCollider& box, Vector3 origin, Vector3 direc
 }  // namespace
 
 void BoxCollider::OnAttached() {
-    World::current().Service<ColliderList>().colliders.push_back(this);
+    world().Service<ColliderList>().colliders.push_back(this);
 }
 
 void BoxCollider::OnDetached() {
-    if (auto* list = World::current().FindService<ColliderList>())
+    if (auto* list = world().FindService<ColliderList>())
         std::erase(list->colliders, this);
 }
 
@@ -76,7 +76,11 @@ std::vector<BoxCollider*> AllColliders() {
 }
 
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) {
-    auto* list = World::current().FindService<ColliderList>();
+    return Raycast(World::current(), origin, direction, maxDistance);
+}
+
+std::optional<RaycastHit> Raycast(const World& world, Vector3 origin, Vector3 direction, float maxDistance) {
+    auto* list = world.FindService<ColliderList>();
     Vector3 dir = direction.normalized();
     if (!list || dir == Vector3::zero() || !(maxDistance >= 0.0f))
         return std::nullopt;

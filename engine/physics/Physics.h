@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class World;
+
 class BoxCollider;
 class SceneObject;
 class Transform;
@@ -24,7 +26,12 @@ struct RaycastHit {
 // The nearest collider whose box the ray enters within maxDistance. A box that contains the origin
 // (boundary included) is not reported; colliders that are disabled, on inactive objects, on objects being
 // destroyed or on the "Ignore Raycast" layer are skipped. Ties go to the collider created first.
+// Without a World, in the current one.
+std::optional<RaycastHit> Raycast(const World& world, Vector3 origin, Vector3 direction, float maxDistance);
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance);
+inline std::optional<RaycastHit> Raycast(const World& world, const Ray& ray) {
+    return Raycast(world, ray.origin, ray.direction, ray.length);
+}
 inline std::optional<RaycastHit> Raycast(const Ray& ray) {
     return Raycast(ray.origin, ray.direction, ray.length);
 }

@@ -10,11 +10,11 @@
 namespace engine {
 
 void Animator::OnAttached() {
-    RegisterAnimated(*this);
+    RegisterAnimated(world(), *this);
 }
 
 void Animator::OnDetached() {
-    UnregisterAnimated(*this);
+    UnregisterAnimated(world(), *this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

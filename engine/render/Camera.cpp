@@ -16,27 +16,31 @@ struct CameraList {
 }  // namespace
 
 void Camera::OnAttached() {
-    World::current().Service<CameraList>().cameras.push_back(this);
+    world().Service<CameraList>().cameras.push_back(this);
 }
 
 void Camera::OnDetached() {
-    if (auto* list = World::current().FindService<CameraList>())
+    if (auto* list = world().FindService<CameraList>())
         std::erase(list->cameras, this);
 }
 
 std::vector<Camera*> Camera::all() {
     World* w = World::currentOrNull();
-    if (!w)
-        return {};
-    auto* list = w->FindService<CameraList>();
+    return w ? all(*w) : std::vector<Camera*>{};
+}
+
+std::vector<Camera*> Camera::all(const World& world) {
+    auto* list = world.FindService<CameraList>();
     return list ? list->cameras : std::vector<Camera*>{};
 }
 
 Camera* Camera::main() {
     World* w = World::currentOrNull();
-    if (!w)
-        return nullptr;
-    auto* list = w->FindService<CameraList>();
+    return w ? main(*w) : nullptr;
+}
+
+Camera* Camera::main(const World& world) {
+    auto* list = world.FindService<CameraList>();
     if (!list)
         return nullptr;
     for (Camera* c : list->cameras) {
@@ -48,12 +52,12 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-    const Screen& s = World::current().screen();
+    const Screen& s = world().screen();
     return s.height() > 0 ? static_cast<float>(s.width()) / static_cast<float>(s.height()) : 1.0f;
 }
 
 Vector3 Camera::ScreenToWorld(Vector3 screen) const {
-    const Screen& s = World::current().screen();
+    const Screen& s = world().screen();
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
     float lx = (screen.x / static_cast<float>(s.width()) * 2.0f - 1.0f) * halfW;
     float ly = (screen.y / static_cast<float>(s.height()) * 2.0f - 1.0f) * halfH;
@@ -61,11 +65,11 @@ Vector3 Camera::ScreenToWorld(Vector3 screen) const {
     return t.position() + t.rotation() * Vector3(lx, ly, screen.z);
 }
 
-Vector3 Camera::WorldToScreen(Vector3 world) const {
-    const Screen& s = World::current().screen();
+Vector3 Camera::WorldToScreen(Vector3 point) const {
+    const Screen& s = world().screen();
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
     const Transform& t = transform();
-    Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
+    Vector3 local = Quaternion::Inverse(t.rotation()) * (point - t.position());
     return {(local.x / halfW + 1.0f) * 0.5f * static_cast<float>(s.width()),
             (local.y / halfH + 1.0f) * 0.5f * static_cast<float>(s.height()), local.z};
 }

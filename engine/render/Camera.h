@@ -25,8 +25,10 @@ public:
 
     // The first enabled camera on an active object tagged "MainCamera", in creation order; null when none.
     static Camera* main();
-    // Every camera of the current World, in creation order.
+    static Camera* main(const World& world);
+    // Every camera of the current World (or of `world`), in creation order.
     static std::vector<Camera*> all();
+    static std::vector<Camera*> all(const World& world);
 
     float aspect() const;
     Vector3 ScreenToWorld(Vector3 screen) const;

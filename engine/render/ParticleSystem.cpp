@@ -10,11 +10,11 @@ namespace engine {
 
 void ParticleSystem::OnAttached() {
     Renderer::OnAttached();
-    RegisterAnimated(*this);
+    RegisterAnimated(world(), *this);
 }
 
 void ParticleSystem::OnDetached() {
-    UnregisterAnimated(*this);
+    UnregisterAnimated(world(), *this);
     Renderer::OnDetached();
 }
 

@@ -34,7 +34,7 @@ Affine2D WorldToPixels(const Camera& camera, int width, int height) {
 void DrawCamera(const Camera& camera, Raster& raster) {
     RenderFrame frame{raster, WorldToPixels(camera, raster.Width(), raster.Height())};
     const float z = camera.transform().position().z;
-    auto* registry = World::current().FindService<RenderRegistry>();
+    auto* registry = camera.world().FindService<RenderRegistry>();
     if (registry == nullptr)
         return;
     for (const Renderer* r : registry->DrawOrder()) {
@@ -58,7 +58,7 @@ void RenderScreen(World& world, Image& target) {
     if (target.Empty())
         return;
     std::vector<Camera*> cameras;
-    for (Camera* c : Camera::all()) {
+    for (Camera* c : Camera::all(world)) {
         if (Usable(*c))
             cameras.push_back(c);
     }

@@ -8,15 +8,13 @@
 
 namespace engine {
 
-void RegisterAnimated(Animated& animated) {
-    World::current().Service<RenderRegistry>().AddAnimated(animated);
+void RegisterAnimated(World& world, Animated& animated) {
+    world.Service<RenderRegistry>().AddAnimated(animated);
 }
 
-void UnregisterAnimated(Animated& animated) {
-    if (World* w = World::currentOrNull()) {
-        if (auto* registry = w->FindService<RenderRegistry>())
-            registry->RemoveAnimated(animated);
-    }
+void UnregisterAnimated(World& world, Animated& animated) {
+    if (auto* registry = world.FindService<RenderRegistry>())
+        registry->RemoveAnimated(animated);
 }
 
 RenderRegistry::RenderRegistry(World& world) : world_(world) {

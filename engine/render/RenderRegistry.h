@@ -21,8 +21,8 @@ public:
 };
 
 // Adds to and removes from the current World's registry (removal is safe during teardown).
-void RegisterAnimated(Animated& animated);
-void UnregisterAnimated(Animated& animated);
+void RegisterAnimated(World& world, Animated& animated);
+void UnregisterAnimated(World& world, Animated& animated);
 
 class RenderRegistry {
 public:

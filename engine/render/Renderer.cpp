@@ -16,14 +16,12 @@ float Renderer::depth() const {
 }
 
 void Renderer::OnAttached() {
-    World::current().Service<RenderRegistry>().Add(*this);
+    world().Service<RenderRegistry>().Add(*this);
 }
 
 void Renderer::OnDetached() {
-    if (World* w = World::currentOrNull()) {
-        if (auto* registry = w->FindService<RenderRegistry>())
-            registry->Remove(*this);
-    }
+    if (auto* registry = world().FindService<RenderRegistry>())
+        registry->Remove(*this);
 }
 
 Affine2D Renderer::LocalToPixels(const RenderFrame& frame) const {

@@ -7,11 +7,11 @@ namespace engine {
 
 void SkeletonAnimation::OnAttached() {
     Renderer::OnAttached();
-    RegisterAnimated(*this);
+    RegisterAnimated(world(), *this);
 }
 
 void SkeletonAnimation::OnDetached() {
-    UnregisterAnimated(*this);
+    UnregisterAnimated(world(), *this);
     Renderer::OnDetached();
 }
 

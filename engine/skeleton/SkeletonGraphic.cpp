@@ -6,11 +6,11 @@ namespace engine {
 
 void SkeletonGraphic::OnAttached() {
     ui::Graphic::OnAttached();
-    RegisterAnimated(*this);
+    RegisterAnimated(world(), *this);
 }
 
 void SkeletonGraphic::OnDetached() {
-    UnregisterAnimated(*this);
+    UnregisterAnimated(world(), *this);
 }
 
 void SkeletonGraphic::Draw(ui::UiDrawList& list, float alpha) const {

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -43,6 +44,14 @@ Tween ScaleAxis(Transform& t, Axis axis, float to, float duration) {
 
 TweenManager& Manager() {
     return World::current().Service<TweenManager>();
+}
+
+TweenManager& ManagerOf(const Object& owner) {
+    if (const auto* c = dynamic_cast<const Component*>(&owner))
+        return c->world().Service<TweenManager>();
+    if (const auto* o = dynamic_cast<const SceneObject*>(&owner))
+        return o->world().Service<TweenManager>();
+    return Manager();
 }
 
 TweenTarget TargetOf(const Object& object, const void* key) {

@@ -24,6 +24,8 @@ namespace engine::tween {
 
 // The current world's tween manager.
 TweenManager& Manager();
+// The tween manager of the World `owner` lives in (a component or scene object; else the current one).
+TweenManager& ManagerOf(const Object& owner);
 
 // A target that is alive while `object` is, keyed by `key` (default: the object itself).
 TweenTarget TargetOf(const Object& object, const void* key = nullptr);
@@ -35,7 +37,7 @@ Tween To(const Object& owner, std::function<T()> getter, std::function<void(cons
     auto state =
         std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration);
     state->target_ = TargetOf(owner);
-    return Manager().Add(std::move(state));
+    return ManagerOf(owner).Add(std::move(state));
 }
 
 // The same for a target that is not a scene object (a material, a property block): `target.alive` says
@@ -55,7 +57,7 @@ Tween FromTo(const Object& owner, T from, T end, float duration, std::function<v
     auto state =
         std::make_shared<ValueTween<T>>([from] { return from; }, std::move(setter), std::move(end), duration);
     state->target_ = TargetOf(owner);
-    return Manager().Add(std::move(state));
+    return ManagerOf(owner).Add(std::move(state));
 }
 
 Tween Move(Transform& t, Vector3 to, float duration);

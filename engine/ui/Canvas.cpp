@@ -13,14 +13,12 @@ void Canvas::OnAttached() {
     if (sceneObject().layer() == Layers::Default) {
         sceneObject().SetLayer(Layers::UI);
     }
-    serial_ = EventSystem::Of(World::current()).Register(*this);
+    serial_ = EventSystem::Of(world()).Register(*this);
 }
 
 void Canvas::OnDetached() {
-    World* world = World::currentOrNull();
-    if (EventSystem* events = world ? world->FindService<EventSystem>() : nullptr) {
+    if (auto* events = world().FindService<EventSystem>())
         events->Unregister(*this);
-    }
 }
 
 bool Canvas::isRootCanvas() const {
@@ -44,11 +42,11 @@ Canvas* Canvas::rootCanvas() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    return CanvasScaleFactor(EventSystem::Of(World::current()).screenSize(), root->reference_, root->match_);
+    return CanvasScaleFactor(EventSystem::Of(world()).screenSize(), root->reference_, root->match_);
 }
 
 Vector2 Canvas::size() const {
-    Vector2 screen = EventSystem::Of(World::current()).screenSize();
+    Vector2 screen = EventSystem::Of(world()).screenSize();
     float scale = scaleFactor();
     return {screen.x / scale, screen.y / scale};
 }

@@ -114,7 +114,7 @@ void Slider::FollowPointer(const PointerEventData& e) {
         area = &RectOf(sceneObject());
     }
     Canvas* canvas = area->rootCanvas();
-    Vector2 p = EventSystem::Of(World::current()).ScreenToCanvas(canvas, e.position);
+    Vector2 p = EventSystem::Of(world()).ScreenToCanvas(canvas, e.position);
     Rect r = area->canvasRect();
     bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
     bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
