@@ -86,6 +86,8 @@ protected:
     virtual void OnUsedStart() {}
     virtual engine::Vector3 HomePosition() const;
     virtual void OnReturnEnd() {}
+    // The end of the entry, just before the item becomes ready.
+    virtual void OnEntryEnd() {}
 
     engine::Vector3 RayOrigin() const;
     // The item's position in a flight's space.
@@ -94,6 +96,8 @@ protected:
 
 private:
     void PickUp();
+    // The entry's motion at one value of its curve.
+    void PlaceEntry(float v);
     engine::Routine IEActiv();
     engine::Routine IEUsed();
     engine::Routine IEReturn();
