@@ -16,6 +16,7 @@ std::shared_ptr<engine::Template> BedLevelTemplate();
 std::shared_ptr<engine::Template> PicturesLevelTemplate();
 std::shared_ptr<engine::Template> StudyTableLevelTemplate();
 std::shared_ptr<engine::Template> TrashLevelTemplate();
+std::shared_ptr<engine::Template> TvLevelTemplate();
 
 // Registers the templates under their task paths, replacing the plain tasks.
 void RegisterDragLevels(engine::Resources& resources);
