@@ -15,6 +15,7 @@ void RegisterDragLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableCabinet), StudyTableLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::trash), TrashLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tv), TvLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::shoes), ShoesLevelTemplate());
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@ std::shared_ptr<engine::Template> PicturesLevelTemplate();
 std::shared_ptr<engine::Template> StudyTableLevelTemplate();
 std::shared_ptr<engine::Template> TrashLevelTemplate();
 std::shared_ptr<engine::Template> TvLevelTemplate();
+std::shared_ptr<engine::Template> ShoesLevelTemplate();
 
 // Registers the templates under their task paths, replacing the plain tasks.
 void RegisterDragLevels(engine::Resources& resources);
