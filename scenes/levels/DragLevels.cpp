@@ -16,6 +16,7 @@ void RegisterDragLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::trash), TrashLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tv), TvLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::shoes), ShoesLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::sofa), SofaLevelTemplate());
 }
 
 }  // namespace scenes
