@@ -16,17 +16,27 @@ std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 o, engine::Vector2 ha
     }};
 }
 
-std::optional<engine::RaycastHit> DropTest(engine::Vector3 origin, engine::Vector2 halfSize,
-                                           engine::Vector3 direction, int rays,
-                                           const std::function<bool(const engine::SceneObject&)>& matches) {
-    const auto origins = DropOrigins(origin, halfSize);
-    const int count = std::clamp(rays, 0, static_cast<int>(origins.size()));
-    for (int i = 0; i < count; ++i) {
-        auto hit = engine::Raycast(origins[static_cast<std::size_t>(i)], direction, kDropRayLength);
-        if (hit && matches(hit->sceneObject()))
+std::optional<engine::RaycastHit> CastRays(std::span<const engine::Vector3> origins,
+                                           engine::Vector3 direction, float length, RayRule rule,
+                                           const HitMatch& matches) {
+    for (const engine::Vector3& origin : origins) {
+        auto hit = engine::Raycast(origin, direction, length);
+        if (!hit)
+            continue;
+        if (matches(hit->sceneObject()))
             return hit;
+        if (rule == RayRule::FirstHit)
+            return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<engine::RaycastHit> DropTest(engine::Vector3 origin, engine::Vector2 halfSize,
+                                           engine::Vector3 direction, int rays, const HitMatch& matches) {
+    const auto origins = DropOrigins(origin, halfSize);
+    const auto count = static_cast<std::size_t>(std::clamp(rays, 0, static_cast<int>(origins.size())));
+    return CastRays(std::span(origins.data(), count), direction, kDropRayLength, RayRule::FirstMatch,
+                    matches);
 }
 
 }  // namespace dragdrop

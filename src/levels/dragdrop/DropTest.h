@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -18,12 +19,24 @@ namespace dragdrop {
 
 inline constexpr float kDropRayLength = 10.0f;
 
+using HitMatch = std::function<bool(const engine::SceneObject&)>;
+
+// How a row of rays is read, each ray seeing only the nearest collider it meets.
+enum class RayRule {
+    FirstHit,    // the first ray that hits anything decides: its hit counts only when it matches
+    FirstMatch,  // rays whose hit does not match are passed over
+};
+
+// Casts one ray from each origin in order along `direction`; the hit that the rule picks, if any.
+std::optional<engine::RaycastHit> CastRays(std::span<const engine::Vector3> origins,
+                                           engine::Vector3 direction, float length, RayRule rule,
+                                           const HitMatch& matches);
+
 // Centre, then (+w/2, +h/2), (+w/2, -h/2), (-w/2, +h/2), (-w/2, -h/2), in that order.
 std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 origin, engine::Vector2 halfSize);
 
 // Casts `rays` (1 to 5) of the origins along `direction`; a ray that meets another collider first fails.
 std::optional<engine::RaycastHit> DropTest(engine::Vector3 origin, engine::Vector2 halfSize,
-                                           engine::Vector3 direction, int rays,
-                                           const std::function<bool(const engine::SceneObject&)>& matches);
+                                           engine::Vector3 direction, int rays, const HitMatch& matches);
 
 }  // namespace dragdrop
