@@ -1,12 +1,25 @@
 #include "levels/cleaning/ToolRays.h"
 
-std::optional<engine::RaycastHit> CastToolRays(const std::vector<engine::Ref<engine::Transform>>& rays,
-                                               engine::Vector3 direction, dragdrop::RayRule rule,
-                                               const dragdrop::HitMatch& matches) {
+namespace {
+
+std::vector<engine::Vector3> Origins(const std::vector<engine::Ref<engine::Transform>>& rays) {
     std::vector<engine::Vector3> origins;
     origins.reserve(rays.size());
     for (const auto& ray : rays)
         if (ray)
             origins.push_back(ray->position());
-    return dragdrop::CastRays(origins, direction, kToolRayLength, rule, matches);
+    return origins;
+}
+
+}  // namespace
+
+std::optional<engine::RaycastHit> FirstToolRayHit(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                                  engine::Vector3 direction) {
+    return dragdrop::FirstRayHit(Origins(rays), direction, kToolRayLength);
+}
+
+std::optional<engine::RaycastHit> FirstToolRayOn(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                                 engine::Vector3 direction,
+                                                 const dragdrop::HitMatch& matches) {
+    return dragdrop::FirstMatchingHit(Origins(rays), direction, kToolRayLength, matches);
 }

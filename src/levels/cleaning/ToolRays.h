@@ -1,5 +1,5 @@
-// The ray row of a cleaning tool: one ray from each origin transform, in order, along the tool's forward
-// axis, read by one of the two rules of dragdrop::RayRule.
+// The ray row of a cleaning tool: one ray from each origin transform, in order, along a direction, read
+// by one of the two rules of the drop test's ray rows.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,10 @@
 
 inline constexpr float kToolRayLength = 10.0f;
 
-std::optional<engine::RaycastHit> CastToolRays(const std::vector<engine::Ref<engine::Transform>>& rays,
-                                               engine::Vector3 direction, dragdrop::RayRule rule,
-                                               const dragdrop::HitMatch& matches);
+// The first ray that meets anything decides.
+std::optional<engine::RaycastHit> FirstToolRayHit(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                                  engine::Vector3 direction);
+// Rays whose hit does not match are passed over.
+std::optional<engine::RaycastHit> FirstToolRayOn(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                                 engine::Vector3 direction,
+                                                 const dragdrop::HitMatch& matches);

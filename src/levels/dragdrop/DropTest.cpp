@@ -16,17 +16,21 @@ std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 o, engine::Vector2 ha
     }};
 }
 
-std::optional<engine::RaycastHit> CastRays(std::span<const engine::Vector3> origins,
-                                           engine::Vector3 direction, float length, RayRule rule,
-                                           const HitMatch& matches) {
+std::optional<engine::RaycastHit> FirstRayHit(std::span<const engine::Vector3> origins,
+                                              engine::Vector3 direction, float length) {
+    for (const engine::Vector3& origin : origins)
+        if (auto hit = engine::Raycast(origin, direction, length))
+            return hit;
+    return std::nullopt;
+}
+
+std::optional<engine::RaycastHit> FirstMatchingHit(std::span<const engine::Vector3> origins,
+                                                   engine::Vector3 direction, float length,
+                                                   const HitMatch& matches) {
     for (const engine::Vector3& origin : origins) {
         auto hit = engine::Raycast(origin, direction, length);
-        if (!hit)
-            continue;
-        if (matches(hit->sceneObject()))
+        if (hit && matches(hit->sceneObject()))
             return hit;
-        if (rule == RayRule::FirstHit)
-            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -35,8 +39,7 @@ std::optional<engine::RaycastHit> DropTest(engine::Vector3 origin, engine::Vecto
                                            engine::Vector3 direction, int rays, const HitMatch& matches) {
     const auto origins = DropOrigins(origin, halfSize);
     const auto count = static_cast<std::size_t>(std::clamp(rays, 0, static_cast<int>(origins.size())));
-    return CastRays(std::span(origins.data(), count), direction, kDropRayLength, RayRule::FirstMatch,
-                    matches);
+    return FirstMatchingHit(std::span(origins.data(), count), direction, kDropRayLength, matches);
 }
 
 }  // namespace dragdrop

@@ -21,16 +21,14 @@ inline constexpr float kDropRayLength = 10.0f;
 
 using HitMatch = std::function<bool(const engine::SceneObject&)>;
 
-// How a row of rays is read, each ray seeing only the nearest collider it meets.
-enum class RayRule {
-    FirstHit,    // the first ray that hits anything decides: its hit counts only when it matches
-    FirstMatch,  // rays whose hit does not match are passed over
-};
-
-// Casts one ray from each origin in order along `direction`; the hit that the rule picks, if any.
-std::optional<engine::RaycastHit> CastRays(std::span<const engine::Vector3> origins,
-                                           engine::Vector3 direction, float length, RayRule rule,
-                                           const HitMatch& matches);
+// Rows of rays, one from each origin in order along `direction`, each seeing only the nearest collider it
+// meets. FirstRayHit: the first ray that meets anything decides. FirstMatchingHit: rays whose hit does not
+// match are passed over.
+std::optional<engine::RaycastHit> FirstRayHit(std::span<const engine::Vector3> origins,
+                                              engine::Vector3 direction, float length);
+std::optional<engine::RaycastHit> FirstMatchingHit(std::span<const engine::Vector3> origins,
+                                                   engine::Vector3 direction, float length,
+                                                   const HitMatch& matches);
 
 // Centre, then (+w/2, +h/2), (+w/2, -h/2), (-w/2, +h/2), (-w/2, -h/2), in that order.
 std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 origin, engine::Vector2 halfSize);
