@@ -135,10 +135,8 @@ void DragMover::PickUp() {
 }
 
 void DragMover::ShowMarker() {
-    if (!c_target)
-        return;
-    const MarkerLook look = PickUpMarker();
-    c_target->ActivGame(look.sprite, look.backSp, look.backLocal);
+    if (c_target)
+        c_target->ActivGame(nullptr, nullptr, {0.0f, 0.0f, 0.0f});
 }
 
 void DragMover::HideMarker() {
