@@ -61,7 +61,8 @@ void C_Hammer::Carry() {
         FollowPointer(transform());
         const engine::Vector3 size = boxCollider->size;
         const auto hit = dragdrop::DropTest(mh_ray->position(), {size.x * 0.5f, size.y * 0.5f},
-                                            transform().forward(), 5, &HoldsNail);
+                                            transform().forward(), 5, &HoldsNail)
+                             .hit;
         if (hit) {
             _usedTarget = hit->sceneObject().GetComponent<C_MarkTarget>();
             _newPos = hit->transform().position();

@@ -43,7 +43,7 @@ void C_Screwdriver::Carry() {
     const engine::Input& input = engine::input();
     if (input.pointerHeld()) {
         FollowPointer(transform());
-        const auto hit = FirstToolRayOn(mh_rays, transform().forward(), &HoldsBolt);
+        const auto hit = FirstToolRayOn(mh_rays, transform().forward(), &HoldsBolt).hit;
         if (hit) {
             ShowPicture(1);
             _usedTarget = hit->sceneObject().GetComponent<C_MarkTarget>();

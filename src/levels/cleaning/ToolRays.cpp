@@ -5,16 +5,14 @@ namespace {
 std::vector<engine::Vector3> Origins(const std::vector<engine::Ref<engine::Transform>>& rays) {
     std::vector<engine::Vector3> origins;
     origins.reserve(rays.size());
-    for (const auto& ray : rays)
-        if (ray)
-            origins.push_back(ray->position());
+    for (const auto& ray : rays) origins.push_back(ray->position());
     return origins;
 }
 
 }  // namespace
 
-std::optional<engine::RaycastHit> FirstToolRayHit(const std::vector<engine::Ref<engine::Transform>>& rays,
-                                                  engine::Vector3 direction) {
+dragdrop::DropResult FirstToolRayHit(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                     engine::Vector3 direction) {
     return dragdrop::FirstRayHit(Origins(rays), direction, kToolRayLength);
 }
 

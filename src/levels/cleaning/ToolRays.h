@@ -2,7 +2,6 @@
 // by one of the two rules of the drop test's ray rows.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
