@@ -10,7 +10,6 @@
 #include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/PointerReach.h"
 #include "levels/cleaning/ToolRays.h"
-#include "levels/dragdrop/DragMover.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void C_Screwdriver::Turn() {
     if (!hit || !hit->sceneObject().CompareTag("Dishes"))
         return;
     C_SaundMananger::f_SaundLevelLong(kLoopScrew, 1.0f);
-    const engine::Vector3 p = dragdrop::PointerWorld();
+    const engine::Vector3 p = PointerWorld();
     if (p.x != pos_0.x && p.y != pos_0.y)
         _usedTarget->UsedBolt();
     pos_0 = p;

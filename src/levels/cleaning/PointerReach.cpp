@@ -4,11 +4,18 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "levels/dragdrop/DragMover.h"
+
+engine::Vector3 PointerWorld() {
+    const std::optional<engine::Vector3> at = engine::input().PointerWorldAt(0.0f);
+    if (!at)
+        throw std::runtime_error("no main camera");
+    return *at;
+}
 
 void FollowPointer(engine::Transform& follower) {
-    const engine::Vector3 at = dragdrop::PointerWorld();
-    follower.SetPosition({at.x, at.y, follower.position().z});
+    const float z = follower.position().z;
+    const engine::Vector3 at = PointerWorld();
+    follower.SetPosition({at.x, at.y, z});
 }
 
 std::optional<engine::RaycastHit> PointerRaycast(float length) {

@@ -7,6 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 
+// The pointer's world point at z 0 (its x and y are the same at any depth of the orthographic camera).
+engine::Vector3 PointerWorld();
+
 // Moves `follower` to the pointer's world x and y, keeping its own world z.
 void FollowPointer(engine::Transform& follower);
 

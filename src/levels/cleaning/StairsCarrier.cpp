@@ -50,9 +50,9 @@ void StairsCarrier::OnUpdate() {
 void StairsCarrier::Release() {
     const engine::Vector3 size = boxCollider->size;
     const std::string_view tag = targetTag();
-    const auto hit =
-        dragdrop::DropTest(rayCentre(), {size.x * 0.5f, size.y * 0.5f}, transform().forward(), 5,
-                           [tag](const engine::SceneObject& o) { return o.CompareTag(tag).hit; });
+    const auto hit = dragdrop::DropTest(rayCentre(), {size.x * 0.5f, size.y * 0.5f}, transform().forward(), 5,
+                                        [tag](const engine::SceneObject& o) { return o.CompareTag(tag); })
+                         .hit;
     if (!hit) {
         StartRoutine("IEReturn", IEReturn());
         return;

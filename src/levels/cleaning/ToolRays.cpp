@@ -16,8 +16,7 @@ dragdrop::DropResult FirstToolRayHit(const std::vector<engine::Ref<engine::Trans
     return dragdrop::FirstRayHit(Origins(rays), direction, kToolRayLength);
 }
 
-std::optional<engine::RaycastHit> FirstToolRayOn(const std::vector<engine::Ref<engine::Transform>>& rays,
-                                                 engine::Vector3 direction,
-                                                 const dragdrop::HitMatch& matches) {
+dragdrop::DropResult FirstToolRayOn(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                    engine::Vector3 direction, const dragdrop::HitMatch& matches) {
     return dragdrop::FirstMatchingHit(Origins(rays), direction, kToolRayLength, matches);
 }

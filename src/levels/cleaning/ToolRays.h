@@ -10,10 +10,9 @@
 
 inline constexpr float kToolRayLength = 10.0f;
 
-// The first ray that meets anything decides.
-std::optional<engine::RaycastHit> FirstToolRayHit(const std::vector<engine::Ref<engine::Transform>>& rays,
-                                                  engine::Vector3 direction);
+// The first ray that meets anything decides; the result's `ray` indexes `rays`.
+dragdrop::DropResult FirstToolRayHit(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                     engine::Vector3 direction);
 // Rays whose hit does not match are passed over.
-std::optional<engine::RaycastHit> FirstToolRayOn(const std::vector<engine::Ref<engine::Transform>>& rays,
-                                                 engine::Vector3 direction,
-                                                 const dragdrop::HitMatch& matches);
+dragdrop::DropResult FirstToolRayOn(const std::vector<engine::Ref<engine::Transform>>& rays,
+                                    engine::Vector3 direction, const dragdrop::HitMatch& matches);
