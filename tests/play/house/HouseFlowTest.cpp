@@ -66,12 +66,16 @@ TEST_F(HouseTest, AWinCelebratesHandsBackCleansTheIconAndCountsAStar) {
     EnterTask(E_Level::stove);
 }
 
+// The tap reaches the clean icon and is refused for being clean; a dirty icon tapped the same way opens.
 TEST_F(HouseTest, ACleanIconNoLongerOpensItsTask) {
     PlayIntro();
     WinTask(E_Level::dishes);
     TapIcon(E_Level::dishes);
+    EXPECT_TRUE(log.Contains("ActivLevel:dishes clean:True clicked:False"));
     RunFrames(120);
     EXPECT_EQ(game().e_level, E_Level::hause);
+    EXPECT_EQ(taskObject(E_Level::dishes), nullptr);
+    EnterTask(E_Level::fridge);
 }
 
 TEST_F(HouseTest, FourWinsFinishTheKitchenAndScrollToTheRoomAbove) {
