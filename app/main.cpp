@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
             std::printf("house: %d frames in a window (%.1f frames per second)\n", w.framesRun,
                         w.seconds > 0.0 ? w.framesRun / w.seconds : 0.0);
             if (!options.screenshot.empty())
-                std::printf("house: screenshot %s\n", w.screenshotWritten ? options.screenshot.c_str() : "not written");
+                std::printf("house: screenshot %s\n",
+                            w.screenshotWritten ? options.screenshot.c_str() : "not written");
             return 0;
         }
         std::printf("house: no window (%s); running headless instead\n", w.error.c_str());
@@ -158,7 +159,10 @@ int main(int argc, char** argv) {
             "house: ran %d frames headless (dt %s s) from scene '%s' (build list: %s); active scene at the "
             "end: '%s'%s\n",
             r.framesRun, engine::text::ToString(dt).c_str(), sm.NameAt(0).c_str(), list.c_str(),
-            sm.GetActiveScene().name().c_str(), r.quitByGame ? "; the game quit" : "");
+            sm.GetActiveScene().name().c_str(),
+            r.quitByGame     ? "; the game quit"
+            : r.quitBySignal ? "; ended by a signal as a quit"
+                             : "");
     }
     if (!options.screenshot.empty())
         std::printf("house: screenshot %s\n",
