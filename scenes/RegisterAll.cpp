@@ -1,6 +1,7 @@
 #include "scenes/RegisterAll.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/ads/AdsAssets.h"
 #include "scenes/data/GameData.h"
 #include "scenes/data_hub/DataHub.h"
 #include "scenes/game/Characters.h"
@@ -12,6 +13,7 @@
 namespace scenes {
 
 void RegisterAll(engine::World& world) {
+    RegisterAds(world.resources());
     RegisterGameData(world.resources());
     RegisterDataHub(world.resources());
     RegisterCharacters(world.resources());

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+std::uint64_t NextVoice() {
+    static std::uint64_t next = 0;  // main thread only
+    return ++next;
+}
+}  // namespace
 
 void AudioSource::OnAttached() {
     World::current().Service<AudioSystem>().Add(*this);
@@ -48,6 +56,7 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0.0f;
+    voice_ = NextVoice();
 }
 
 void AudioSource::Stop() {
@@ -72,10 +81,10 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-    (void)volumeScale;
     if (!clip || !sceneObject().activeInHierarchy())
         return;
-    oneShots_.push_back({std::move(clip), 0.0f});
+    const float scale = std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale);
+    oneShots_.push_back({std::move(clip), 0.0f, scale, NextVoice()});
 }
 
 void AudioSource::Advance(float unscaledDelta) {
@@ -95,6 +104,18 @@ void AudioSource::Advance(float unscaledDelta) {
     }
     for (OneShot& s : oneShots_) s.time += unscaledDelta;
     std::erase_if(oneShots_, [](const OneShot& s) { return s.time >= s.clip->length; });
+}
+
+void AudioSource::CollectVoices(std::vector<MixVoice>& out) const {
+    const float gain = mute_ ? 0.0f : volume_;
+    if (playing_ && clip_) {
+        if (auto samples = clip_->Samples())
+            out.push_back({voice_, std::move(samples), time_, gain, loop_});
+    }
+    for (const OneShot& s : oneShots_) {
+        if (auto samples = s.clip->Samples())
+            out.push_back({s.voice, std::move(samples), s.time, std::min(1.0f, gain * s.volumeScale), false});
+    }
 }
 
 }  // namespace engine

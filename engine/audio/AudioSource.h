@@ -1,8 +1,10 @@
 #pragma once
 // A channel that plays a clip: volume clamped to 0..1, loop, play from the start, stop, pause, one-shots,
 // and a playing flag that turns false when a one-shot reaches its clip's length. Advanced in unscaled
-// time; the World's global audio pause holds every source where it is.
+// time; the World's global audio pause holds every source where it is. What sounds is handed to the
+// mixer as voices.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "engine/core/Behaviour.h"
 
 namespace engine {
+
+struct MixVoice;
 
 class AudioSource : public Behaviour {
 public:
@@ -38,6 +42,8 @@ public:
     float time() const { return time_; }
 
     void Advance(float unscaledDelta);
+    // Appends what this source sounds now, for the mixer.
+    void CollectVoices(std::vector<MixVoice>& out) const;
 
 protected:
     void OnAttached() override;
@@ -49,6 +55,8 @@ private:
     struct OneShot {
         std::shared_ptr<const AudioClip> clip;
         float time = 0.0f;
+        float volumeScale = 1.0f;
+        std::uint64_t voice = 0;
     };
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;
@@ -58,6 +66,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;
+    std::uint64_t voice_ = 0;  // new for every Play, kept through a pause
     std::vector<OneShot> oneShots_;
 };
 

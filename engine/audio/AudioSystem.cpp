@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 
@@ -34,6 +35,22 @@ void AudioSystem::Advance(float unscaledDelta) {
         }
     }
     std::erase(sources_, nullptr);
+    HandOver(unscaledDelta);
+}
+
+void AudioSystem::HandOver(float unscaledDelta) {
+    MixState state;
+    state.paused = paused_;
+    for (const AudioSource* s : sources_) s->CollectVoices(state.voices);
+    mixer_->Submit(std::move(state));
+    lastMix_.clear();
+    if (mixer_->pulledByDevice() || !(unscaledDelta > 0.0f))
+        return;
+    mixDebt_ += static_cast<double>(unscaledDelta) * mixer_->sampleRate();
+    const auto count = static_cast<std::size_t>(mixDebt_);
+    mixDebt_ -= static_cast<double>(count);
+    lastMix_.resize(count);
+    mixer_->Render(lastMix_.data(), count);
 }
 
 void SetAudioPaused(bool paused) {

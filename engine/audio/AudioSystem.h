@@ -1,9 +1,13 @@
 #pragma once
 // A World service: every audio source, advanced in unscaled time in the animate phase unless audio is
-// paused globally (as an ad on screen does).
+// paused globally (as an ad on screen does), and handed to the mixer after each advance. Without an
+// attached output device the frame's sound is mixed into memory (headless runs and tests read it).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
@@ -24,11 +28,22 @@ public:
     void Remove(AudioSource& source);
     void Advance(float unscaledDelta);
 
+    // Shared with an output device, which pulls the mix on its own thread; while it does, nothing is
+    // mixed into memory.
+    const std::shared_ptr<AudioMixer>& mixer() const { return mixer_; }
+    // The samples mixed into memory during the last advance (empty while a device is attached).
+    const std::vector<float>& lastMix() const { return lastMix_; }
+
 private:
+    void HandOver(float unscaledDelta);
+
     World& world_;
     std::vector<AudioSource*> sources_;
     bool paused_ = false;
     std::uint64_t phase_ = 0;
+    std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
+    std::vector<float> lastMix_;
+    double mixDebt_ = 0.0;  // fraction of a sample carried to the next frame
 };
 
 // The global pause of all audio in the current World.

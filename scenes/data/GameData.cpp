@@ -9,12 +9,14 @@
 #include "game/C_SaundMananger.h"
 #include "game/DressingData.h"
 #include "scenes/data/DressingItems.h"
+#include "scenes/data/GameSounds.h"
 
 namespace scenes {
 
 namespace {
 
-// Clip lengths in seconds, slot by slot. Music and long sounds loop on their channels.
+// Clip lengths in seconds, slot by slot. Music and long sounds loop on their channels; each clip's
+// samples are generated from its recipe on first play.
 constexpr float kMusicLength = 32.0f;
 constexpr float kClickLength = 0.2f;
 constexpr std::array<float, C_SaundMananger::kLevelClickSlots> kOneShotLengths = {
@@ -34,9 +36,9 @@ constexpr float kIconCorner = 0.3f;
 constexpr float kIconOutline = 0.06f;
 
 void AddClip(engine::Resources& resources, const std::string& path, float length) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = path.substr(path.find_last_of('/') + 1);
-    clip->length = length;
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    auto sound = GameSound(name);
+    auto clip = std::make_shared<engine::AudioClip>(std::move(name), length, std::move(sound));
     resources.Register<engine::AudioClip>(path, clip);
 }
 

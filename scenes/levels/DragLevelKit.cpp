@@ -50,6 +50,18 @@ C_Target& Marker(engine::SceneObject& root, const std::string& name,
     return marker;
 }
 
+ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour, engine::Vector2 size) {
+    return {.size = size,
+            .kind = kind,
+            .color = Rgb(colour),
+            .cornerRadius = 0.18f,
+            .outlineWidth = 0.05f,
+            .outlineColor = Rgb(0x3B2F2A),
+            .label = label,
+            .labelColor = Rgb(0x2B211A),
+            .labelSize = 0.2f};
+}
+
 ShapeLook Ghost(ShapeLook look) {
     look.color.a = 0.35f;
     look.outlineWidth = 0.05f;

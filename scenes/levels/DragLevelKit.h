@@ -42,6 +42,9 @@ engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, 
 C_Target& Marker(engine::SceneObject& root, const std::string& name,
                  const std::vector<engine::Vector2>& spots, const ShapeLook& look);
 
+// A prop drawn as a labelled shape: rounded corners, a dark outline, a dark label.
+ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour, engine::Vector2 size);
+
 // The translucent outline of a prop's shape that markers blink with.
 ShapeLook Ghost(ShapeLook look);
 

@@ -10,6 +10,8 @@ void RegisterDragLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::shelf), ShelfLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::books), BooksLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::stove), StoveLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::bed), BedLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::pictures), PicturesLevelTemplate());
 }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-// The drag-and-drop task templates (fridge, loft shelf, books, stove), registered over the plain ones.
+// The drag-and-drop task templates, registered over the plain ones.
 #pragma once
 
 #include <memory>
@@ -12,8 +12,10 @@ std::shared_ptr<engine::Template> FridgeLevelTemplate();
 std::shared_ptr<engine::Template> ShelfLevelTemplate();
 std::shared_ptr<engine::Template> BooksLevelTemplate();
 std::shared_ptr<engine::Template> StoveLevelTemplate();
+std::shared_ptr<engine::Template> BedLevelTemplate();
+std::shared_ptr<engine::Template> PicturesLevelTemplate();
 
-// Registers the four templates under their task paths, replacing the plain tasks.
+// Registers the templates under their task paths, replacing the plain tasks.
 void RegisterDragLevels(engine::Resources& resources);
 
 }  // namespace scenes

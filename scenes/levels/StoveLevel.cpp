@@ -52,18 +52,6 @@ constexpr std::array<Dish, 10> kDishes{{
     {"Ladle", engine::ShapeKind::RoundedRectangle, 0xA5A58D},
 }};
 
-ShapeLook Look(const char* name, engine::ShapeKind kind, int colour, Vector2 size) {
-    return {.size = size,
-            .kind = kind,
-            .color = Rgb(colour),
-            .cornerRadius = 0.18f,
-            .outlineWidth = 0.05f,
-            .outlineColor = Rgb(0x3B2F2A),
-            .label = name,
-            .labelColor = Rgb(0x2B211A),
-            .labelSize = 0.2f};
-}
-
 // A dish or pot drawn as `look` on its home point, going to the target named `target`.
 C_Dishes_2& Prop(SceneObject& point, const std::string& name, const ShapeLook& look, C_StoveMananger& manager,
                  C_Target& marker, const char* target) {
@@ -99,8 +87,8 @@ void BuildStove(SceneObject& root) {
     std::vector<Vector2> rackPlaces;
     for (float y : kRackRowY)
         for (float x : kColumnX) rackPlaces.push_back({x, y});
-    C_Target& rackMarker =
-        Marker(root, "RackMarker", rackPlaces, Ghost(Look("", engine::ShapeKind::Ellipse, 0xFFFFFF, kDish)));
+    C_Target& rackMarker = Marker(root, "RackMarker", rackPlaces,
+                                  Ghost(PropLook("", engine::ShapeKind::Ellipse, 0xFFFFFF, kDish)));
 
     SceneObject& stove = Target(root, "Burners", kStoveCentre, kStoveSize,
                                 {.size = kStoveSize,
@@ -117,7 +105,7 @@ void BuildStove(SceneObject& root) {
                     kOrderFurniture);
     C_Target& burnerMarker =
         Marker(root, "BurnerMarker", {{kBurnerX[0], kStoveCentre.y}, {kBurnerX[1], kStoveCentre.y}},
-               Ghost(Look("", engine::ShapeKind::RoundedRectangle, 0xFFFFFF, kPot)));
+               Ghost(PropLook("", engine::ShapeKind::RoundedRectangle, 0xFFFFFF, kPot)));
 
     SpriteChild(root, "Counter", {0.0f, (kHomeRowY[0] + kHomeRowY[1]) * 0.5f, kZTargets + 0.6f},
                 {.size = {5.6f, 2.4f}, .color = Rgb(0xC2A383)}, kOrderFurniture);
@@ -128,8 +116,9 @@ void BuildStove(SceneObject& root) {
     }
     for (size_t i = 0; i < kDishes.size(); ++i) {
         const Dish& d = kDishes[i];
-        manager.c_dishes.push_back(&Prop(*manager.mh_point[i], d.name, Look(d.name, d.kind, d.colour, kDish),
-                                         manager, rackMarker, "DishRack"));
+        manager.c_dishes.push_back(&Prop(*manager.mh_point[i], d.name,
+                                         PropLook(d.name, d.kind, d.colour, kDish), manager, rackMarker,
+                                         "DishRack"));
     }
 
     // The stands wait off screen with their pots; their slide curves bring them under the burners.
@@ -144,7 +133,7 @@ void BuildStove(SceneObject& root) {
         manager.ac_potsSatrt.push_back(engine::Curve{{0.0f, kStandOffX[i]}, {1.0f, kStandInX[i]}});
         SceneObject& point = Child(stand, "PotPoint", {0.0f, kPotOnStand, 0.0f});
         manager.mh_potsParent.push_back(&point);
-        const ShapeLook look = Look("Pot", engine::ShapeKind::RoundedRectangle, kPotColours[i], kPot);
+        const ShapeLook look = PropLook("Pot", engine::ShapeKind::RoundedRectangle, kPotColours[i], kPot);
         manager.c_dishesPots.push_back(
             &Prop(point, "Pot" + std::to_string(i), look, manager, burnerMarker, "Burners"));
     }

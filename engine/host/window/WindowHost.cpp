@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -28,6 +29,10 @@ WindowHost::WindowHost(World& world, std::unique_ptr<SdlWindow> window)
     // A person is at the desktop: links the game opens go to the system's handler.
     world_.application().handToDesktop = true;
     renderPhase_ = world_.phases().Add(Phase::Render, 0, "window.render", [this] { Render(); });
+    std::string why;
+    audio_ = AudioOutput::Open(world_.Service<AudioSystem>(), &why);
+    if (!audio_)
+        Log::Warning("no audio device, the game runs silently: " + why);
 }
 
 WindowHost::~WindowHost() {

@@ -1,13 +1,15 @@
 #pragma once
 // The SDL2 window host: each frame it turns the window's mouse and touch events into pointer input,
 // steps the World in real time (capped), rasterises the screen at the window's own size during the
-// render phase and shows it; the loop holds the target frame rate.
+// render phase and shows it; the loop holds the target frame rate. The World's sound plays through an
+// audio device when one can be opened.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/host/HostOptions.h"
+#include "engine/host/window/AudioOutput.h"
 #include "engine/host/window/SdlWindow.h"
 #include "engine/render/raster/Image.h"
 
@@ -43,6 +45,8 @@ public:
     bool RunFrame(float delta);
     const Image& lastFrame() const { return frame_; }
     SdlWindow& window() { return *window_; }
+    // Null when no audio device could be opened (the game then runs silently).
+    const AudioOutput* audio() const { return audio_.get(); }
 
 private:
     WindowHost(World& world, std::unique_ptr<SdlWindow> window);
@@ -50,6 +54,7 @@ private:
 
     World& world_;
     std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<AudioOutput> audio_;
     Image frame_;
     std::vector<PointerEvent> events_;
     std::uint64_t renderPhase_ = 0;

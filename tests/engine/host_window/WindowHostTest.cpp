@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -143,6 +147,62 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {
 
 namespace engine {
 namespace {
+
+// The audio driver chosen by SDL_AUDIODRIVER for one test, restored afterwards.
+class AudioDriverTest : public testing::TestWorld, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        if (const char* d = std::getenv("SDL_AUDIODRIVER"))
+            saved_ = d;
+        ::setenv("SDL_AUDIODRIVER", GetParam(), 1);
+        std::string why;
+        display = VirtualDisplay::Start(1280, 1024, &why);
+        if (!display)
+            GTEST_SKIP() << "no X server can be started here (" << why << ")";
+        host = WindowHost::Open(world(), {.title = "audio", .width = kWidth, .height = kHeight}, &why);
+        ASSERT_NE(host, nullptr) << why;
+        auto& source = Make("music").AddComponent<AudioSource>();
+        source.SetClip(std::make_shared<AudioClip>("tone", 1.0f, [](int rate, float length) {
+            return ClipSamples(static_cast<std::size_t>(std::lround(length * rate)), 0.5f);
+        }));
+        source.SetLoop(true);
+        source.Play();
+    }
+    void TearDown() override {
+        host.reset();
+        display.reset();
+        if (saved_.empty())
+            ::unsetenv("SDL_AUDIODRIVER");
+        else
+            ::setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+    }
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<WindowHost> host;
+
+private:
+    std::string saved_;
+};
+
+class WithoutAudioDevice : public AudioDriverTest {};
+class WithAudioDevice : public AudioDriverTest {};
+
+TEST_P(WithoutAudioDevice, TheGameRunsOnSilentlyAndSaysSoOnce) {
+    EXPECT_EQ(host->audio(), nullptr);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(host->RunFrame(1.0f / 60.0f));
+    EXPECT_EQ(log.Count("no audio device", LogLevel::Warning), 1);
+    EXPECT_FALSE(world().Service<AudioSystem>().lastMix().empty());  // mixed into memory instead
+}
+
+TEST_P(WithAudioDevice, TheDevicePullsTheMix) {
+    ASSERT_NE(host->audio(), nullptr);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(host->RunFrame(1.0f / 60.0f));
+    EXPECT_TRUE(world().Service<AudioSystem>().lastMix().empty());
+    EXPECT_FALSE(log.Contains("no audio device"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, WithoutAudioDevice, ::testing::Values("no-such-driver"));
+// SDL's dummy driver pulls the callback on its own thread like a sound card.
+INSTANTIATE_TEST_SUITE_P(Driver, WithAudioDevice, ::testing::Values("dummy"));
 
 TEST(WindowWithoutDisplay, RefusesToOpenAndSaysWhy) {
     if (std::getenv("SDL_VIDEODRIVER") != nullptr)

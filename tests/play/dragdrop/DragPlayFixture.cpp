@@ -1,8 +1,11 @@
 #include "DragPlayFixture.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Prefs.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/C_DoneRoom.h"
@@ -96,4 +99,11 @@ void DragPlayTest::ExpectWon(E_Level task, int starsBefore) {
     EXPECT_TRUE(icon(task).clean());
     EXPECT_TRUE(icon(task).mh_level[1]->activeSelf());
     EXPECT_FALSE(icon(task).mh_level[0]->activeSelf());
+}
+
+void DragPlayTest::Shot(const std::string& name) {
+    const char* folder = std::getenv("HOUSE_SHOTS");
+    if (!folder)
+        return;
+    EXPECT_TRUE(engine::WriteScreenshot(world(), std::filesystem::path(folder) / (name + ".png"), 540, 960));
 }

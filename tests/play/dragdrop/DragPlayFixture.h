@@ -2,6 +2,8 @@
 // with Finger drags through the real pointer path.
 #pragma once
 
+#include <string>
+
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_GameMananger.h"
@@ -42,6 +44,9 @@ protected:
     void WaitWin(E_Level task);
     // The star, the done flag and the clean icon of a won task.
     void ExpectWon(E_Level task, int starsBefore);
+    // With HOUSE_SHOTS naming a folder, writes the screen there at 540 x 960 as `name`.png, for looking at
+    // a task's screens; otherwise does nothing.
+    void Shot(const std::string& name);
 
     engine::testing::Finger finger{world()};
 };

@@ -213,3 +213,32 @@ TEST_F(MoverPatternTest, SceneEndKeysAreKeptForLocalFlights) {
 }
 
 }  // namespace
+
+namespace {
+
+// A prop whose start scale is 1 but whose rest scale is not: the return must keep the rest scale that the
+// release put back, not the start scale.
+TEST_F(MoverPatternTest, ReturnKeepsTheRestoredRestScaleWhenTheRowSaysSo) {
+    struct Case {
+        bool homeScaleOnReturn;
+        float expected;
+    };
+    for (const Case c : {Case{false, 0.8f}, Case{true, 1.0f}}) {
+        MoverRow row = kProbeRow;
+        row.pickScale = MoverPickScale::FirstScaleTimes;
+        row.restoreScale = true;
+        row.homeScale = 1.0f;
+        row.homeScaleOnReturn = c.homeScaleOnReturn;
+        ProbeMover& item = MakeItem(row, c.homeScaleOnReturn ? "Reset" : "Kept");
+        item.firstScale = {0.8f, 0.8f, 1.0f};
+        Drag(item, {1.5f, 1.0f, 0.0f});
+        ASSERT_TRUE(item.returning());
+        EXPECT_FLOAT_EQ(item.transform().localScale().x, c.expected) << c.homeScaleOnReturn;
+        Settle(item);
+        EXPECT_FLOAT_EQ(item.transform().localScale().x, c.expected) << c.homeScaleOnReturn;
+        engine::Destroy(&item.sceneObject());  // out of the next case's way
+        RunFrame();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kRampStep = 1.0f / AudioMixer::kRampSamples;
+
+float Approach(float value, float target) {
+    if (value < target)
+        return std::min(value + kRampStep, target);
+    return std::max(value - kRampStep, target);
+}
+}  // namespace
+
+AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {
+    voices_.reserve(64);
+}
+
+void AudioMixer::Submit(MixState state) {
+    auto next = std::make_unique<MixState>(std::move(state));
+    std::unique_ptr<MixState> old;
+    std::unique_ptr<MixState> retired;
+    {
+        std::lock_guard lock(mutex_);
+        old = std::exchange(pending_, std::move(next));
+        retired = std::move(retired_);
+    }
+    // Freed here, outside the lock and off the audio thread.
+}
+
+void AudioMixer::TakeState() {
+    std::unique_ptr<MixState> state;
+    {
+        std::lock_guard lock(mutex_);
+        state = std::move(pending_);
+    }
+    if (!state)
+        return;
+    Reconcile(*state);
+    std::lock_guard lock(mutex_);
+    retired_ = std::move(state);
+}
+
+void AudioMixer::Reconcile(const MixState& state) {
+    paused_ = state.paused;
+    for (Voice& v : voices_) {
+        auto found = std::find_if(state.voices.begin(), state.voices.end(),
+                                  [&v](const MixVoice& m) { return m.id == v.id; });
+        if (found == state.voices.end() || found->samples != v.samples) {
+            v.ending = true;
+            v.target = 0.0f;
+        } else if (!v.ending) {
+            v.target = std::clamp(found->volume, 0.0f, 1.0f);
+            v.loop = found->loop;
+        }
+    }
+    for (const MixVoice& m : state.voices) {
+        if (!m.samples || m.samples->empty())
+            continue;
+        const bool known = std::any_of(voices_.begin(), voices_.end(), [&m](const Voice& v) {
+            return v.id == m.id && v.samples == m.samples && !v.ending;
+        });
+        if (known)
+            continue;
+        const std::size_t n = m.samples->size();
+        auto start =
+            static_cast<std::size_t>(std::max(0.0f, m.startSeconds) * static_cast<float>(sampleRate_));
+        if (start >= n) {
+            if (!m.loop)
+                continue;
+            start %= n;
+        }
+        voices_.push_back({m.id, m.samples, start, 0.0f, std::clamp(m.volume, 0.0f, 1.0f), m.loop, false});
+    }
+}
+
+bool AudioMixer::MixVoiceInto(Voice& voice, float* out, std::size_t count) const {
+    const ClipSamples& s = *voice.samples;
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (voice.position >= n) {
+            if (!voice.loop)
+                return false;
+            voice.position = 0;
+        }
+        voice.gain = Approach(voice.gain, voice.target);
+        out[i] += s[voice.position++] * voice.gain;
+        if (voice.ending && voice.gain <= 0.0f)
+            return false;
+    }
+    return !(voice.ending && voice.gain <= 0.0f);
+}
+
+void AudioMixer::Render(float* out, std::size_t count) {
+    TakeState();
+    std::fill(out, out + count, 0.0f);
+    if (paused_ && master_ <= 0.0f)
+        return;  // held where they are until the pause ends
+    scratch_.assign(count, 0.0f);
+    std::erase_if(voices_, [&](Voice& v) { return !MixVoiceInto(v, scratch_.data(), count); });
+    for (std::size_t i = 0; i < count; ++i) {
+        master_ = Approach(master_, paused_ ? 0.0f : 1.0f);
+        out[i] = std::clamp(scratch_[i] * master_ * kMasterGain, -1.0f, 1.0f);
+    }
+}
+
+}  // namespace engine

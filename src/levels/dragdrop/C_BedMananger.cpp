@@ -1,0 +1,61 @@
+#include "levels/dragdrop/C_BedMananger.h"
+
+#include "engine/core/Engine.h"
+#include "game/C_SaundMananger.h"
+#include "levels/dragdrop/C_BedObjMuver.h"
+#include "levels/dragdrop/C_Blanket.h"
+
+void C_BedMananger::StartGame() {
+    _count = 0;
+    c_borderAuto->StartGame();
+    c_blanket->StartGame();
+    for (const auto& item : c_bedObjMuver) {
+        item->StartGame();
+        _count += 1;
+    }
+    const std::size_t loose = c_bedObjMuver.size() > kPillows ? c_bedObjMuver.size() - kPillows : 0;
+    for (std::size_t i = 0; i < loose; ++i) c_bedObjMuver[i]->ActivGame();
+    StartRoutine("IEStartGame", IEStartGame());
+}
+
+void C_BedMananger::AddCount(int) {
+    _count -= 1;
+    if (_count == kPillows)
+        c_blanket->ActivGame();
+    if (_count == 0) {
+        OnDoneLevel();
+        StartRoutine("IEWin", IEWin());
+    }
+}
+
+void C_BedMananger::ActivPillow() {
+    const std::size_t n = c_bedObjMuver.size();
+    for (std::size_t i = n >= kPillows ? n - kPillows : 0; i < n; ++i) c_bedObjMuver[i]->ActivGame();
+}
+
+void C_BedMananger::PlaceBasket(float step) {
+    engine::Vector3 p = mh_basket->localPosition();
+    p.x = ac_basketMove.Evaluate(step);
+    mh_basket->SetLocalPosition(p);
+}
+
+engine::Routine C_BedMananger::IEStartGame() {
+    C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Move));
+    float step = 0.0f;
+    do {
+        step += engine::time().delta * kBasketSpeed;
+        PlaceBasket(step);
+        co_await engine::NextFrame{};
+    } while (step < 1.0f);
+}
+
+engine::Routine C_BedMananger::IEWin() {
+    C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Move));
+    float step = 1.0f;
+    do {
+        step -= engine::time().delta * kBasketSpeed;
+        PlaceBasket(step);
+        co_await engine::NextFrame{};
+    } while (step > 0.0f);
+    co_await IEReturnWin();
+}
