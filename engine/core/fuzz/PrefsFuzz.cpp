@@ -14,7 +14,10 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-fuzz-XXXXXX").string();
+        // Memory-backed when it can be: every run saves twice, each with a flush to disk.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "prefs-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
         engine::Log::SetStderr(false);
