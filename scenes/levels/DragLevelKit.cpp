@@ -11,6 +11,9 @@ namespace {
 constexpr engine::Vector2 kBackdrop{5.8f, 10.2f};
 constexpr engine::Vector2 kHeading{2.3f, 0.5f};
 constexpr float kHeadingY = 4.45f;  // between the return button and the star counter
+constexpr float kGhostOutline = 0.12f;
+constexpr int kGhostGlow = 0xFF6A00;
+constexpr float kGhostGlowAlpha = 2.5f;
 }  // namespace
 
 engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std::string& heading) {
@@ -62,10 +65,12 @@ ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour,
             .labelSize = 0.2f};
 }
 
+// The marker blinks its alpha between 0.2 and 0.6; a thick glow outline whose alpha is scaled past 1 stays
+// plainly visible at the low end and turns solid at the high end, on any backdrop.
 ShapeLook Ghost(ShapeLook look) {
-    look.color.a = 0.35f;
-    look.outlineWidth = 0.05f;
-    look.outlineColor = Rgb(0xFFFFFF);
+    look.color.a = 0.8f;
+    look.outlineWidth = kGhostOutline;
+    look.outlineColor = Rgb(kGhostGlow, kGhostGlowAlpha);
     look.label.clear();
     return look;
 }
