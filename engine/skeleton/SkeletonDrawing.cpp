@@ -43,8 +43,7 @@ void DrawSkeletonInRect(Raster& raster, const Skeleton& skeleton, const TrackEnt
     const PixelRect b = SkeletonBounds(skeleton.Data());
     if (!(rect.w > 0.0f) || !(rect.h > 0.0f) || !(b.w > 0.0f) || !(b.h > 0.0f))
         return;
-    // A margin under the feet.
-    const float usable = rect.h * 0.85f;
+    const float usable = rect.h;
     const float scale = std::min(rect.w / b.w, usable / b.h);
     const float originX = rect.x + rect.w * 0.5f - (b.x + b.w * 0.5f) * scale;
     const float originY = rect.y + usable + b.y * scale;

@@ -1,5 +1,7 @@
 #include "scenes/levels/DragLevelKit.h"
 
+#include <utility>
+
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/dragdrop/DragMover.h"
@@ -41,13 +43,13 @@ engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, 
 }
 
 C_Target& Marker(engine::SceneObject& root, const std::string& name,
-                 const std::vector<engine::Vector2>& spots, const ShapeLook& look) {
+                 const std::vector<engine::Vector2>& spots, const ShapeLook& look, float z) {
     engine::SceneObject& holder = Child(root, name);
     engine::SceneObject& spot = SpriteChild(holder, name + "Spot", {}, look, kOrderMarker);
     auto& marker = holder.AddComponent<C_Target>();
     marker.mh_target = &spot;
     marker.mh_spriteRenderer = spot.GetComponent<engine::SpriteRenderer>();
-    for (engine::Vector2 p : spots) marker.pos.push_back({p.x, p.y, kZPlaced});
+    for (engine::Vector2 p : spots) marker.pos.push_back({p.x, p.y, z});
     spot.transform().SetLocalPosition(marker.pos.front());
     spot.SetActive(false);
     return marker;
@@ -65,14 +67,24 @@ ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour,
             .labelSize = 0.2f};
 }
 
+namespace {
+ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, engine::Color outline) {
+    look.color.a = alpha;
+    look.outlineWidth = outlineWidth;
+    look.outlineColor = outline;
+    look.label.clear();
+    return look;
+}
+}  // namespace
+
 // The marker blinks its alpha between 0.2 and 0.6; a thick glow outline whose alpha is scaled past 1 stays
 // plainly visible at the low end and turns solid at the high end, on any backdrop.
 ShapeLook Ghost(ShapeLook look) {
-    look.color.a = 0.8f;
-    look.outlineWidth = kGhostOutline;
-    look.outlineColor = Rgb(kGhostGlow, kGhostGlowAlpha);
-    look.label.clear();
-    return look;
+    return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGhostGlow, kGhostGlowAlpha));
+}
+
+ShapeLook Outline(ShapeLook look) {
+    return SeeThrough(std::move(look), 0.5f, 0.1f, Rgb(0x2B211A));
 }
 
 engine::Curve EaseCurve() {

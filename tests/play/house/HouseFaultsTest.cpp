@@ -23,7 +23,9 @@ namespace {
 TEST_F(HouseTest, AReloadDuringARoomSequenceDoesNotBlockTheNextSceneSwitch) {
     PlayIntro();
     StartKitchenSequence();
-    // Back to the first scene through the start sign, in the middle of the sequence.
+    // Back to the first scene through the start sign, in the middle of the sequence; the selection passes a
+    // player who has chosen straight on to the house.
+    PlayerData::IsFirstChooseCharacter(false);
     engine::SceneObject* sign = engine::SceneObject::Find("Hause/HauseBody/HomeSign");
     ASSERT_NE(sign, nullptr);
     finger.TapAt(sign->transform().position() + engine::Vector3{0.6f, 0.0f, 0.0f});
