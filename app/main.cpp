@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/text/Format.h"
 
 #ifdef HOUSE_HAVE_SCENES
@@ -105,6 +106,7 @@ bool ParseArgs(int argc, char** argv, engine::HostOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const engine::QuitSignals quitSignals;  // from the start: the hosts end the run on SIGTERM or SIGINT
     engine::HostOptions options;
     if (!ParseArgs(argc, argv, options)) {
         std::fputs(kUsage, stderr);

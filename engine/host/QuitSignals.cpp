@@ -4,6 +4,7 @@ namespace engine {
 
 namespace {
 volatile std::sig_atomic_t g_received = 0;
+int g_depth = 0;  // a host's handlers inside the program's own keep what arrived before them
 
 extern "C" void RecordQuitSignal(int signal) {
     g_received = signal;
@@ -11,7 +12,7 @@ extern "C" void RecordQuitSignal(int signal) {
 }  // namespace
 
 QuitSignals::QuitSignals() {
-    g_received = 0;
+    ++g_depth;
     struct sigaction action {};
     action.sa_handler = RecordQuitSignal;
     sigemptyset(&action.sa_mask);
@@ -23,6 +24,8 @@ QuitSignals::QuitSignals() {
 QuitSignals::~QuitSignals() {
     sigaction(SIGTERM, &previousTerm_, nullptr);
     sigaction(SIGINT, &previousInt_, nullptr);
+    if (--g_depth == 0)
+        g_received = 0;
 }
 
 int QuitSignals::received() const {

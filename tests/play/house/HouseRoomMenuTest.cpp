@@ -94,13 +94,13 @@ TEST_F(RoomMenuTest, OverScrollBouncesBackToTheFirstRoom) {
     EXPECT_EQ(menu().GetRoomName(), "Kitchen");
 }
 
-class ReturningPlayerTest : public RoomMenuTest {
+class PulseTest : public RoomMenuTest {
 protected:
     void Seed() override { PlayerData::IsFirstChooseCharacter(false); }
 };
 
 // One dirty icon per room pulses while its room character plays; a tap on the character opens that task.
-TEST_F(ReturningPlayerTest, ATapOnTheRoomCharacterOpensThePulsingTask) {
+TEST_F(PulseTest, ATapOnTheRoomCharacterOpensThePulsingTask) {
     PlayIntro();
     RunFrames(40);
     C_HauseMananger& hub = *C_HauseMananger::mc_this;
