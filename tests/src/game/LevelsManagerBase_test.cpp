@@ -14,19 +14,21 @@ public:
     using LevelsManagerBase::OnDoneLevel;
 };
 
+// The in-task return button the completion step slides out.
+void MakeReturnButton() {
+    engine::SceneObject& button = engine::CreateObject("ReturnButton");
+    engine::ui::RectTransform& rect = button.UseTransform<engine::ui::RectTransform>();
+    C_ReturnButton& r = engine::CreateObject("ReturnButtonHolder").AddComponent<C_ReturnButton>();
+    r.btnReturn = engine::Ref<engine::ui::RectTransform>(rect);
+    r.f_Init();
+}
+
 class LevelBaseTest : public engine::testing::TestWorld {
 protected:
     DoneTask& MakeTask(E_Level level) {
         DoneTask& t = Make("Task").AddComponent<DoneTask>();
         t.eLevel = level;
         return t;
-    }
-    void MakeReturnButton() {
-        engine::SceneObject& button = Make("ReturnButton");
-        engine::ui::RectTransform& rect = button.UseTransform<engine::ui::RectTransform>();
-        C_ReturnButton& r = Make("ReturnButtonHolder").AddComponent<C_ReturnButton>();
-        r.btnReturn = engine::Ref<engine::ui::RectTransform>(rect);
-        r.f_Init();
     }
 };
 
@@ -53,11 +55,7 @@ class LevelReportTest : public FirebaseFixture {};
 
 TEST_F(LevelReportTest, TheCompletionStepReportsTheTasksName) {
     StartAll();
-    engine::SceneObject& button = Make("ReturnButton");
-    engine::ui::RectTransform& rect = button.UseTransform<engine::ui::RectTransform>();
-    C_ReturnButton& r = Make("ReturnButtonHolder").AddComponent<C_ReturnButton>();
-    r.btnReturn = engine::Ref<engine::ui::RectTransform>(rect);
-    r.f_Init();
+    MakeReturnButton();
     DoneTask& task = Make("Task").AddComponent<DoneTask>();
     task.eLevel = E_Level::tableKithen;
     const size_t before = firebase::analytics::sim::Events().size();
