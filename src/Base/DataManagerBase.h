@@ -27,12 +27,8 @@ protected:
     }
 
     template <engine::nrbf::Record T>
-    void Save(const std::shared_ptr<T>& saveData, const FileData::ErrorCallback& onError = {}) {
-        FileData::Save<T>(SAVEFILE, saveData, [onError](const std::exception& e) {
-            if (onError) {
-                onError(e);
-            }
-        });
+    SaveResult Save(const std::shared_ptr<T>& saveData, const FileData::ErrorCallback& onError = {}) {
+        return FileData::Save<T>(SAVEFILE, saveData, onError);
     }
 
     bool loadOnStart = true;

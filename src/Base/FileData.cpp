@@ -35,13 +35,19 @@ std::filesystem::path FileData::PathOf(const std::string& fileName) {
     return engine::application().persistentDataPath() / (fileName + ".gd");
 }
 
-void FileData::WriteGraph(const std::string& fileName,
-                          const std::function<std::vector<std::uint8_t>()>& serialize,
-                          const ErrorCallback& onError) {
+SaveResult FileData::Failed(const std::exception& e, const ErrorCallback& onError) {
+    engine::Log::Exception(e);
+    if (onError) {
+        onError(e);
+    }
+    return {false, e.what()};
+}
+
+SaveResult FileData::WriteGraph(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                const ErrorCallback& onError) {
     try {
         const auto path = PathOf(fileName);
         const bool existed = std::filesystem::exists(path);
-        const auto bytes = serialize();
         // Temporary file, flush, rename: the old save survives any failure up to the rename.
         engine::WriteFileAtomically(
             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -50,11 +56,9 @@ void FileData::WriteGraph(const std::string& fileName,
         } else {
             engine::Log::Info("[FileData] Save Done: " + fileName + "\n" + path.string());
         }
+        return {true, {}};
     } catch (const std::exception& e) {
-        engine::Log::Exception(e);
-        if (onError) {
-            onError(e);
-        }
+        return Failed(e, onError);
     }
 }
 

@@ -13,6 +13,14 @@
 
 namespace Base {
 
+// What a save did: written, or why not.
+struct SaveResult {
+    bool written = false;
+    std::string error;  // the failure's message when not written
+
+    explicit operator bool() const { return written; }
+};
+
 class FileData {
 public:
     using ErrorCallback = std::function<void(const std::exception&)>;
@@ -20,12 +28,17 @@ public:
     static std::filesystem::path PathOf(const std::string& fileName);
 
     // A null record writes a graph whose root is null. Failures are logged, passed to onError
-    // (when given) and never thrown.
+    // (when given) and returned, never thrown.
     template <engine::nrbf::Record T>
-    static void Save(const std::string& fileName, const std::shared_ptr<T>& record,
-                     const ErrorCallback& onError = {}) {
-        WriteGraph(
-            fileName, [&] { return engine::nrbf::Serialize(record); }, onError);
+    static SaveResult Save(const std::string& fileName, const std::shared_ptr<T>& record,
+                           const ErrorCallback& onError = {}) {
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = engine::nrbf::Serialize(record);
+        } catch (const std::exception& e) {
+            return Failed(e, onError);
+        }
+        return WriteGraph(fileName, bytes, onError);
     }
 
     // None when the file is missing (a warning), damaged, foreign or holds a null root.
@@ -41,9 +54,10 @@ public:
     static void Delete(const std::string& fileName);
 
 private:
-    static void WriteGraph(const std::string& fileName,
-                           const std::function<std::vector<std::uint8_t>()>& serialize,
-                           const ErrorCallback& onError);
+    static SaveResult WriteGraph(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                 const ErrorCallback& onError);
+    // Logs the failure, passes it to onError when given and returns it.
+    static SaveResult Failed(const std::exception& e, const ErrorCallback& onError);
     static void ReadGraph(const std::string& fileName,
                           const std::function<void(const std::vector<std::uint8_t>&)>& deserialize);
 };

@@ -155,25 +155,28 @@ void DataManager::Save() {
         engine::Log::Error("DataManager NULL");
         return;
     }
+    // The store has already logged a failure.
+    instance->SaveLiveData();
+}
+
+SaveResult DataManager::SaveLiveData() {
     // Before the first load the live records are missing: writing then would replace the player's file
     // with an empty record.
     if (!IsLoaded) {
         engine::Log::Warning("[DataManager] Save skipped: the data has not loaded yet");
-        return;
+        return {false, "the data has not loaded yet"};
     }
-    DataManager& hub = *instance;
-    hub.gameData->gameConfig = GameConfig;
-    hub.gameData->userData = UserData;
+    gameData->gameConfig = GameConfig;
+    gameData->userData = UserData;
     if (StageDatas)
-        hub.gameData->stageDatas = StageDatas->saveDataList();
+        gameData->stageDatas = StageDatas->saveDataList();
     if (VehicleDatas)
-        hub.gameData->vehicleDatas = VehicleDatas->saveDataList();
+        gameData->vehicleDatas = VehicleDatas->saveDataList();
     if (WheelDatas)
-        hub.gameData->wheelDatas = WheelDatas->saveList();
+        gameData->wheelDatas = WheelDatas->saveList();
     if (PaintDatas)
-        hub.gameData->paintDatas = PaintDatas->saveList();
-    // The store has already logged a failure.
-    hub.DataManagerBase::Save<GameData>(hub.gameData, [](const std::exception&) {});
+        gameData->paintDatas = PaintDatas->saveList();
+    return Save<GameData>(gameData);
 }
 
 void DataManager::HandleGameStateChanged(GameState state, GameState last, std::any) {

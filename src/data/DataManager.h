@@ -56,8 +56,11 @@ public:
     // Runs the live hub's Load as a child routine (the start-up scene waits on it). Needs a live hub.
     static engine::Routine DOLoad();
     engine::Routine Load();
-    // Writes the live data into the save file; does nothing before the data has loaded.
+    // Writes the live hub's data into the save file ("DataManager NULL" without a hub).
     static void Save();
+    // Writes this hub's live data into the save file; does nothing before the data has loaded.
+    SaveResult SaveLiveData();
+    using DataManagerBase::Save;
 
     void UpdateInfo();
     void UnlockAll();

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(FileDataTest, SavesAndLoadsARecord) {
-    FileData::Save("save", Item("Wheel_07"));
+    EXPECT_TRUE(FileData::Save("save", Item("Wheel_07")));
     EXPECT_EQ(FileData::PathOf("save"), dataPath() / "save.gd");
     EXPECT_TRUE(log.Contains("[FileData] Save Done: save\n" + FileData::PathOf("save").string()));
     auto back = FileData::Load<SpecialItem>("save");
@@ -106,11 +106,13 @@ TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
     std::filesystem::create_directory(FileData::PathOf("save").string() + ".tmp");
     log.Clear();
     int errors = 0;
-    FileData::Save("save", Item("lost"), [&](const std::exception& e) {
+    const Base::SaveResult failed = FileData::Save("save", Item("lost"), [&](const std::exception& e) {
         ++errors;
         EXPECT_NE(std::string(e.what()).find("save.gd"), std::string::npos);
     });
     EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.error.find("save.gd"), std::string::npos);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 1);
     EXPECT_FALSE(log.Contains("Save Done"));
     EXPECT_EQ(Bytes("save"), before);
