@@ -102,15 +102,58 @@ void BlendCoverage(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint
     }
 }
 
-// A shape's edge is a pixel or three wide: blended in place, without the call and the vector set-up.
-inline void BlendEdge(std::uint32_t* dst, const std::uint8_t* cov, int n, std::uint32_t src) {
-    if (n >= 4) {
+// A shape's edge is a pixel or three wide: blended four at a time like the interior where the row has
+// `room` for four pixels; the pixels past the edge get no coverage, so they keep their colour.
+inline void BlendEdge(std::uint32_t* dst, const std::uint8_t* cov, int n, int room, std::uint32_t src) {
+    if (n >= 4 || n <= 0) {
         BlendCoverage(dst, cov, n, src);
         return;
     }
+#if defined(__SSE2__)
+    if (room >= 4) {
+        std::uint8_t four[4] = {0, 0, 0, 0};
+        std::memcpy(four, cov, static_cast<std::size_t>(n));
+        BlendCoverage(dst, four, 4, src);
+        return;
+    }
+#endif
     for (int i = 0; i < n; ++i) {
         dst[i] = Over(ScaleBytes(src, cov[i]), dst[i]);
     }
+}
+
+// Blends n pixels over dst, each with its own (premultiplied) colour: four at a time where `room` allows,
+// a zero colour past the end leaving those pixels as they are.
+inline void OverEach(std::uint32_t* dst, const std::uint32_t* src, int n, int room) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i all = _mm_set1_epi16(255);
+    auto four = [&](const std::uint32_t* s4, std::uint32_t* d4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s4));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d4));
+        auto part = [&](__m128i s16, __m128i d16) {
+            const __m128i inv = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff));
+            __m128i v = _mm_add_epi16(_mm_mullo_epi16(d16, inv), half);
+            v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+            return _mm_add_epi16(v, s16);
+        };
+        const __m128i lo = part(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = part(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d4), _mm_packus_epi16(lo, hi));
+    };
+    for (; i + 4 <= n; i += 4) four(src + i, dst + i);
+    if (i < n && room - i >= 4) {
+        std::uint32_t rest[4] = {0, 0, 0, 0};
+        std::memcpy(rest, src + i, static_cast<std::size_t>(n - i) * sizeof(std::uint32_t));
+        four(rest, dst + i);
+        return;
+    }
+#else
+    (void)room;
+#endif
+    for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
 }
 
 struct Span {
@@ -506,13 +549,13 @@ void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
     }
 }
 
-void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color) {
+void RunPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color, int rowEnd) {
     for (const Run& r : plan.runs) {
         if (r.edge < 0) {
             BlendSpan(row, r.x0, r.x1, color, r.coverage);
             continue;
         }
-        BlendEdge(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, color);
+        BlendEdge(row + r.x0, plan.edges.data() + r.edge, r.x1 - r.x0, rowEnd - r.x0, color);
     }
 }
 
@@ -527,14 +570,13 @@ void ScaleEdges(RowPlan& plan) {
 }
 
 // Replays a recorded row, scaled by ScaleEdges: every run in its own colour, in the order recorded.
-void ReplayPlan(std::uint32_t* row, const RowPlan& plan) {
+void ReplayPlan(std::uint32_t* row, const RowPlan& plan, int rowEnd) {
     for (const Run& r : plan.runs) {
         if (r.edge < 0) {
             BlendSpan(row, r.x0, r.x1, r.color, r.coverage);
             continue;
         }
-        const std::uint32_t* src = plan.scaled.data() + r.edge;
-        for (int x = r.x0; x < r.x1; ++x) row[x] = Over(src[x - r.x0], row[x]);
+        OverEach(row + r.x0, plan.scaled.data() + r.edge, r.x1 - r.x0, rowEnd - r.x0);
     }
 }
 
@@ -589,7 +631,7 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
         if (record != nullptr) {
             AppendPlan(plan, color, *record);
         } else {
-            RunPlan(row, plan, color);
+            RunPlan(row, plan, color, clipX1);
         }
         return;
     }
@@ -608,14 +650,14 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
         RecordCoverage(*record, left, edges, fullLo - left, color);
         record->push_back({fullLo, fullHi, 255, -1, color});
     } else {
-        BlendEdge(row + left, edges, fullLo - left, color);
+        BlendEdge(row + left, edges, fullLo - left, clipX1 - left, color);
         BlendSpan(row, fullLo, fullHi, color, 255);
     }
     EdgeCoverage<false>(spans, fullHi, right, edges);
     if (record != nullptr) {
         RecordCoverage(*record, fullHi, edges, right - fullHi, color);
     } else {
-        BlendEdge(row + fullHi, edges, right - fullHi, color);
+        BlendEdge(row + fullHi, edges, right - fullHi, clipX1 - fullHi, color);
     }
 }
 
@@ -646,7 +688,7 @@ void DrawAxisShape(Image& image, const AxisGeometry& outer, const AxisGeometry* 
         std::uint32_t* row = image.Row(y);
         const bool inBand = y >= bandY0 && y < bandY1;
         if (inBand && bandReady) {
-            ReplayPlan(row, band);
+            ReplayPlan(row, band, clipX1);
             continue;
         }
         RowPlan* record = inBand ? &band : nullptr;
@@ -692,13 +734,13 @@ void DrawAxisShape(Image& image, const AxisGeometry& outer, const AxisGeometry* 
                 if (record != nullptr) {
                     AppendPlan(plan, lineColor, *record);
                 } else {
-                    RunPlan(row, plan, lineColor);
+                    RunPlan(row, plan, lineColor, clipX1);
                 }
             }
         }
         if (record != nullptr) {
             ScaleEdges(band);
-            ReplayPlan(row, band);
+            ReplayPlan(row, band, clipX1);
             bandReady = true;
         }
     }
@@ -820,8 +862,8 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
         const bool inBand = y >= bandY0 && y < bandY1;
         std::uint32_t* row = target_->Row(y);
         if (inBand && bandPlanned) {
-            RunPlan(row, bandFill, fillColor);
-            RunPlan(row, bandLine, lineColor);
+            RunPlan(row, bandFill, fillColor, clipX1_);
+            RunPlan(row, bandLine, lineColor, clipX1_);
             continue;
         }
         float subY[kSubRows];
@@ -892,8 +934,8 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
         if (drawLine) {
             PlanRow(lineRows, clipX0_, clipX1_, lp);
         }
-        RunPlan(row, fp, fillColor);
-        RunPlan(row, lp, lineColor);
+        RunPlan(row, fp, fillColor, clipX1_);
+        RunPlan(row, lp, lineColor, clipX1_);
         bandPlanned = bandPlanned || inBand;
     }
 }
