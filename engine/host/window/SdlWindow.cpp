@@ -30,6 +30,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Our frames are ready pixels: the window's own surface takes them as they are (shared memory on
+    // X11). Without this SDL puts a GL texture behind the surface, and where GL is in software (Xvfb,
+    // remote desktops) presenting then costs more than drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a desktop SDL would fall back to an off-screen driver that nobody can see.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver == nullptr && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
