@@ -1,5 +1,5 @@
-// The window and mirror task templates, registered over the plain ones under "Tasks/window" and
-// "Tasks/mirror".
+// The cleaning task templates (dishes, kitchen table, window, mirror), registered over the plain ones under
+// their task paths.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,8 @@
 
 namespace scenes {
 
+std::shared_ptr<engine::Template> DishesLevelTemplate();
+std::shared_ptr<engine::Template> TableKithenLevelTemplate();
 std::shared_ptr<engine::Template> WindowLevelTemplate();
 std::shared_ptr<engine::Template> MirrorLevelTemplate();
 void RegisterWashLevels(engine::Resources& resources);
