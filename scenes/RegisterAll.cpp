@@ -1,17 +1,21 @@
 #include "scenes/RegisterAll.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/ads/AdsAssets.h"
 #include "scenes/data/GameData.h"
 #include "scenes/data_hub/DataHub.h"
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/levels/DragLevels.h"
 #include "scenes/levels/WashLevels.h"
+#include "scenes/select/SelectScene.h"
+#include "scenes/start/BringUp.h"
 #include "scenes/tasks/TaskTemplates.h"
 
 namespace scenes {
 
 void RegisterAll(engine::World& world) {
+    RegisterAds(world.resources());
     RegisterGameData(world.resources());
     RegisterDataHub(world.resources());
     RegisterCharacters(world.resources());
@@ -19,9 +23,10 @@ void RegisterAll(engine::World& world) {
     RegisterDragLevels(world.resources());
     RegisterWashLevels(world.resources());
 
-    // The start-up and character selection scenes take indexes 0 and 1 once they exist.
     engine::SceneManager& build = world.scenes();
     build.ClearBuildList();
+    build.AddToBuildList(kStartSceneName, &BuildStartStandIn);
+    build.AddToBuildList(kSelectSceneName, &BuildSelectScene);
     build.AddToBuildList(kGameSceneName, &BuildGameScene);
 }
 

@@ -1,7 +1,9 @@
-// The ad vocabulary every caller of the ads layer shares: ad kinds, ad events and the answer callback.
+// The ad vocabulary every caller of the ads layer shares: ad kinds, ad events, networks, banner positions
+// and the answer callback. Member names go verbatim into analytics names and logs (misspellings included).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Delegate.h"
 
@@ -41,6 +43,29 @@ enum class AdEvent : std::int32_t {
     ShowNotTime = 16,
     Exception = 17,
 };
+
+// The ad networks, used as flags: 5 is IRON with ADMOB, 6 MAX with ADMOB.
+enum class AdMediation : std::int32_t {
+    NONE = 0,
+    IRON = 1,
+    MAX = 2,
+    ADMOB = 4,
+};
+
+enum class BannerPos : std::int32_t {
+    None = 0,
+    Center = 1,
+    TopCenter = 2,
+    BottomCenter = 3,
+    LeftCenter = 4,
+    RightCenter = 5,
+};
+
+// Member names; a value outside the table prints as its number.
+std::string ToString(AdType type);
+std::string ToString(AdEvent event);
+std::string ToString(AdMediation mediation);
+std::string ToString(BannerPos position);
 
 // The answer of an ad request. Callers bind it to their component (engine::Bind), so an answer that
 // arrives after the caller died is skipped; an empty callback is skipped as well.

@@ -5,9 +5,10 @@
 #include "game/SoundDefine.h"
 
 enum class MoverEntry {
-    SlideX,  // world x from where the item stands to its home slot
-    SlideY,  // world y likewise
-    PopIn,   // local scale (c, c, 1) on the entry curve
+    SlideX,       // world x from where the item stands to its home slot
+    SlideY,       // world y likewise
+    PopIn,        // local scale (c, c, 1) on the entry curve
+    LocalSlideX,  // local x from entryFrom to entryTo, whatever the item's place
 };
 
 enum class MoverPickScale {
@@ -62,8 +63,14 @@ struct MoverRow {
     float pickFactor = 1.5f;
     bool restoreScale = false;  // the release puts firstScale back
     int pickSound = Slot(SoundDefine::TakeItems);
+    // The item is set upright: world rotation reset at the pick-up and at the used flight's start, local
+    // rotation reset when it misses.
+    bool upright = false;
     bool pickOnFirstDrag = false;  // a press that did not pick up picks up on its first drag frame
-    bool dragAtOwnZ = false;       // else at dragZ
+    // A drag frame of a hold that has not picked up catches the item even while it pops in or flies home:
+    // that motion stops and the item is picked up and ready.
+    bool dragTakesOver = false;
+    bool dragAtOwnZ = false;  // else at dragZ
     float dragZ = 0.0f;
     MoverRayFrom rayFrom = MoverRayFrom::Self;
     int rays = 5;
@@ -75,6 +82,9 @@ struct MoverRow {
     MoverEntry entry = MoverEntry::SlideX;
     float entrySpeed = 2.0f;
     const char* entryRoutine = "IEActiv";
+    float entryFrom = 0.0f;  // the keys of a LocalSlideX entry
+    float entryTo = 0.0f;
+    bool restDepthLocal = false;    // _zStart is the local z at the reset, else the world z
     float homeScale = 0.0f;         // local scale (s, s, 1) at the start and when flying home; 0: left alone
     bool homeKeepsWorld = false;    // the start parents the item keeping its world placement (scale included)
     bool homeScaleOnReturn = true;  // else the return keeps the scale the release restored

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HouseFixture.h"
+#include "ads/AdsManager.h"
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "game/C_ReturnButton.h"
@@ -14,8 +15,12 @@ namespace {
 
 class ClickTest : public HouseTest {
 protected:
-    // Until the mediator service exists, the interstitial entry logs one error per request it answers.
-    int requests() { return log.Count("[AdsManager]", engine::LogLevel::Error); }
+    // With the mediator's debug lines on, every interstitial request logs its route readiness once.
+    int requests() {
+        Base::Ads::AdsManager::CheckInstance();
+        Base::Ads::AdsManager::IsDebug(true);
+        return log.Count("[AdsManager] ShowInterstitial iron:");
+    }
     void Click(std::any parameter) {
         auto* service = engine::FindObjectOfType<CommonService>();
         Base::EventDispatcherExtension::PostEvent(service, Base::EventID::OnClick, std::move(parameter));

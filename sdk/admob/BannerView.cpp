@@ -1,0 +1,106 @@
+#include "admob/BannerView.h"
+
+#include "admob/MobileAds.h"
+#include "admob/Runtime.h"
+
+namespace admob {
+
+BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
+    : unitId_(std::move(unitId)), size_(size), position_(position) {
+    detail::Record("admob.BannerView.Create",
+                   "{\"unit\":\"" + unitId_ + "\",\"position\":\"" + std::string(ToString(position)) + "\"}");
+}
+
+BannerView::BannerView(std::string unitId, AdSize size, int x, int y)
+    : unitId_(std::move(unitId)), size_(size), position_(AdPosition::Custom), x_(x), y_(y) {
+    detail::Record("admob.BannerView.Create", "{\"unit\":\"" + unitId_ + "\",\"position\":\"Custom\"}");
+}
+
+BannerView::~BannerView() {
+    *alive_ = false;
+}
+
+void BannerView::LoadAd(const AdRequest& request) {
+    std::string extras;
+    for (const auto& [k, v] : request.extras) {
+        extras += (extras.empty() ? "" : ",") + ("\"" + k + "\":\"" + v + "\"");
+    }
+    detail::Record("admob.banner.Load", "{\"unit\":\"" + unitId_ + "\",\"extras\":{" + extras + "}}");
+    if (destroyed_) {
+        return;
+    }
+    detail::Runtime& rt = detail::Runtime::Get("banner load");
+    const sim::Settings settings = detail::CurrentSettings();
+    const sim::FormatScript& script = settings.of(Format::Banner);
+    if (script.neverAnswer || settings.neverAnswerUnits.count(unitId_)) {
+        return;
+    }
+    const bool test = unitId_.rfind("standin-test-", 0) == 0;
+    const bool fills = !unitId_.empty() && !settings.failingUnits.count(unitId_) &&
+                       (test || rt.NextFills(Format::Banner, script.fillRate));
+    const AdError error = unitId_.empty()
+                              ? AdError{kErrorInvalidRequest, "Invalid request: the ad unit id is empty."}
+                              : AdError{script.errorCode, script.errorMessage};
+    std::weak_ptr<bool> alive = alive_;
+    rt.After(script.loadSeconds, [this, alive, fills, error] {
+        auto live = alive.lock();
+        if (!live || !*live || destroyed_) {
+            return;
+        }
+        if (!fills) {
+            if (OnBannerAdLoadFailed) {
+                OnBannerAdLoadFailed(error);
+            }
+            return;
+        }
+        loaded_ = true;
+        if (OnBannerAdLoaded) {
+            OnBannerAdLoaded();
+        }
+    });
+}
+
+void BannerView::Show() {
+    detail::Record("admob.banner.Show", "");
+    visible_ = true;
+}
+
+void BannerView::Hide() {
+    detail::Record("admob.banner.Hide", "");
+    visible_ = false;
+}
+
+void BannerView::Destroy() {
+    detail::Record("admob.banner.Destroy", "");
+    destroyed_ = true;
+    loaded_ = false;
+    visible_ = false;
+}
+
+void BannerView::SetPosition(AdPosition position) {
+    detail::Record("admob.banner.SetPosition", "\"" + std::string(ToString(position)) + "\"");
+    position_ = position;
+}
+
+void BannerView::SetPosition(int x, int y) {
+    detail::Record("admob.banner.SetPosition", "[" + std::to_string(x) + "," + std::to_string(y) + "]");
+    position_ = AdPosition::Custom;
+    x_ = x;
+    y_ = y;
+}
+
+void BannerView::Click() {
+    if (loaded_ && visible_ && OnAdFullScreenContentOpened) {
+        OnAdFullScreenContentOpened();
+    }
+}
+
+float BannerView::GetHeightInPixels() const {
+    return static_cast<float>(size_.height) * MobileAds::GetDeviceScale();
+}
+
+float BannerView::GetWidthInPixels() const {
+    return static_cast<float>(size_.width) * MobileAds::GetDeviceScale();
+}
+
+}  // namespace admob
