@@ -1,16 +1,17 @@
 #include "levels/cleaning/C_Dishes_0.h"
 
+#include <optional>
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_DishesMananger.h"
 #include "levels/cleaning/C_WispMover.h"
 #include "levels/cleaning/CurveRun.h"
-#include "levels/dragdrop/DragMover.h"
 
 namespace {
 
@@ -78,8 +79,10 @@ void C_Dishes_0::OnPointerDown() {
 void C_Dishes_0::OnPointerDrag() {
     if (!_clear)
         return;
-    const engine::Vector3 at = dragdrop::PointerWorld();
-    transform().SetPosition({at.x, at.y, transform().position().z});
+    const std::optional<engine::Vector3> at = engine::input().PointerWorldAt(transform().position().z);
+    if (!at)
+        return;
+    transform().SetPosition(*at);
     const auto hit = engine::Raycast(transform().position(), transform().forward(), kRayLength);
     if (!hit || !hit->sceneObject().CompareTag("Arm"))
         return;
