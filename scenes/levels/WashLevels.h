@@ -1,5 +1,5 @@
-// The cleaning task templates (dishes, kitchen table, window, mirror), registered over the plain ones under
-// their task paths.
+// The cleaning and repair task templates (dishes, kitchen table, window, mirror, stairs), registered over
+// the plain ones under "Tasks/" + the task's name.
 #pragma once
 
 #include <memory>
