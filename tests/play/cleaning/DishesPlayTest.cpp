@@ -160,4 +160,80 @@ INSTANTIATE_TEST_SUITE_P(Counts, DishesScrub,
                              return std::string(info.param.name);
                          });
 
+// The water loops at 8 pictures a second by starting itself afresh; with a single picture (or a frame long
+// enough to pass the last one) that fresh start comes a frame later instead of at once, so the rinse runs
+// to its end, and no picture past the last is ever shown.
+struct WaterCase {
+    const char* name;
+    size_t pictures;
+    float delta;  // of the frames while the water runs
+    bool allShown;
+};
+
+class DishesWater : public KitchenPlayTest, public ::testing::WithParamInterface<WaterCase> {};
+
+TEST_P(DishesWater, RunsWithinItsPicturesAndEndsWithTheRinse) {
+    const WaterCase& c = GetParam();
+    EnterDishes();
+    dishes().ms_waterSprite_0.resize(c.pictures);
+    dishes().ms_waterSprite_1.resize(c.pictures);
+    SoapDish();
+    ASSERT_TRUE(RunUntil([this] { return tap()._activ; }, 60));
+    finger.TapAt(tap().transform().position());
+    C_Dishes_0& dish = dishInSink();
+    std::set<const engine::Sprite*> shown;
+    for (int frame = 0; frame < 2000 && !dish._clear; ++frame) {
+        world().Step(c.delta);
+        if (const engine::Sprite* s = dishes().mh_waterSpriteRenderer[0]->sprite().get())
+            shown.insert(s);
+    }
+    ASSERT_TRUE(dish._clear) << "the rinse ended";
+    EXPECT_EQ(dishes().mh_waterSpriteRenderer[0]->sprite(), nullptr) << "the water is off";
+    for (const engine::Sprite* s : shown) {
+        bool known = false;
+        for (const auto& p : dishes().ms_waterSprite_0) known = known || p.get() == s;
+        EXPECT_TRUE(known);
+    }
+    if (c.allShown) {
+        EXPECT_EQ(shown.size(), c.pictures);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Water, DishesWater,
+                         ::testing::Values(WaterCase{"Authored", 3, 1.0f / 64.0f, true},
+                                           WaterCase{"OnePicture", 1, 1.0f / 64.0f, false},
+                                           WaterCase{"LongFrames", 3, 0.5f, false}),
+                         [](const ::testing::TestParamInfo<WaterCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A waiting dish taken while it slides up to its new slot and placed on the rack stays there: the end of
+// that slide must not make it draggable again (nor move it back to the slot).
+TEST_F(DishesPlay, ADishPlacedDuringItsSlideToANewSlotStaysPlaced) {
+    EnterDishes();
+    WashAll();
+    C_DishesPanel& panel = *dishes().c_dishesPanel;
+    ASSERT_TRUE(
+        RunUntil([&panel] { return panel.isActiveAndEnabled() && panel.l_usedDishes[1]->_activ; }, 600));
+    DragToPlace(*panel.l_usedDishes.front());
+    ASSERT_TRUE(
+        RunUntil([&panel] { return panel._count == static_cast<int>(panel.c_dishes.size()) - 1; }, 100));
+    // The others slide up one slot; the one now first is taken on its way.
+    C_Dishes_1& sliding = *panel.l_usedDishes.front();
+    ASSERT_TRUE(sliding._activ);
+    ASSERT_NE(sliding.transform().position().y, panel.l_point[0]->position().y) << "still sliding";
+    const engine::Vector3 spot = sliding.c_target->mh_target->transform().position();
+    finger.DragWorld(sliding.transform().position(), {spot.x, spot.y, 0.0f}, 4);
+    ASSERT_TRUE(
+        RunUntil([&panel] { return panel._count == static_cast<int>(panel.c_dishes.size()) - 2; }, 100));
+    const engine::Vector3 landed = sliding.transform().position();
+    RunFrames(60);  // past the end of the slide it was taken from
+    EXPECT_FALSE(sliding._activ);
+    EXPECT_EQ(sliding.transform().position(), landed);
+    finger.DragWorld(landed, {landed.x + 1.0f, landed.y - 1.0f, 0.0f}, 4);
+    RunFrames(40);
+    EXPECT_EQ(sliding.transform().position(), landed) << "a placed dish cannot be taken again";
+    EXPECT_EQ(panel._count, static_cast<int>(panel.c_dishes.size()) - 2);
+}
+
 }  // namespace
