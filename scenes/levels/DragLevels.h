@@ -13,6 +13,7 @@ std::shared_ptr<engine::Template> ShelfLevelTemplate();
 std::shared_ptr<engine::Template> BooksLevelTemplate();
 std::shared_ptr<engine::Template> StoveLevelTemplate();
 std::shared_ptr<engine::Template> BedLevelTemplate();
+std::shared_ptr<engine::Template> PicturesLevelTemplate();
 
 // Registers the templates under their task paths, replacing the plain tasks.
 void RegisterDragLevels(engine::Resources& resources);

@@ -11,10 +11,18 @@ class C_MirrorMananger;
 
 class C_BubleMirror : public WashBubble {
 public:
+    static constexpr BubbleRow kRow{
+        .fadeThreshold = 0.2f,
+        .fadeStep = 15.0f,
+        .fadePerSecond = true,
+        .countedStaysDrawn = false,
+        .startShows = true,
+    };
+
+    C_BubleMirror() : WashBubble(kRow) {}
+
     engine::Ref<C_MirrorMananger> c_wirrorManager;
     engine::Ref<engine::SceneObject> mh_buble;  // the drawn part that scales
-
-    const WashRules& rules() const override { return kMirrorWash; }
 
     // One rag frame: 15 x frame time less alpha while above 0.2, then the action runs and it counts.
     void ClearBuble(const std::function<void()>& action) { Clear(action); }

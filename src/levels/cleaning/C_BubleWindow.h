@@ -9,10 +9,18 @@ class C_WindowMananger;
 
 class C_BubleWindow : public WashBubble {
 public:
+    static constexpr BubbleRow kRow{
+        .fadeThreshold = 0.3f,
+        .fadeStep = 0.15f,
+        .fadePerSecond = false,
+        .countedStaysDrawn = true,
+        .startShows = false,
+    };
+
+    C_BubleWindow() : WashBubble(kRow) {}
+
     engine::Ref<C_WindowMananger> c_windowMananger;
     engine::Ref<engine::Transform> mh_buble;  // the drawn part that scales
-
-    const WashRules& rules() const override { return kWindowWash; }
 
     // One rag frame: 0.15 less alpha while above 0.3, then it counts.
     void ClearBuble() { Clear({}); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "levels/cleaning/C_BubleMirror.h"
+#include "levels/cleaning/WashRules.h"
 
 void C_RegMirror::OnActivGame() {
     processBar->SetSize(0.0f);
@@ -15,7 +16,7 @@ void C_RegMirror::Wipe(engine::SceneObject& bubble) {
 
 void C_RegMirror::OnBubbleWiped() {
     _count += 1;
-    const int n = rules().bubblesToWash;
+    const int n = kMirrorWash.bubblesToWash;
     if (_count <= n)
         processBar->Fill(static_cast<float>(_count) / static_cast<float>(n), true);
 }

@@ -10,12 +10,20 @@ class C_MirrorMananger;
 
 class C_RegMirror : public WipingRag {
 public:
+    static constexpr ToolRow kRow{
+        .hitTag = "Buble",
+        .loopSlot = 3,
+        .parkAtOrigin = true,
+        .doneStars = true,
+        .doneZStep = -0.1f,
+    };
+
+    C_RegMirror() : WipingRag(kRow) {}
+
     engine::Ref<C_MirrorMananger> c_mirrorMananger;  // not read
     engine::Ref<C_Particle> c_particle;              // not read: stars go through the static entry
     engine::Ref<ProcessBar> processBar;              // the washing tool's bar
     int _count = 0;                                  // bubbles wiped in this play
-
-    const WashRules& rules() const override { return kMirrorWash; }
 
 protected:
     void Wipe(engine::SceneObject& bubble) override;

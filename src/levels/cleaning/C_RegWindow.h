@@ -8,10 +8,18 @@ class C_WindowMananger;
 
 class C_RegWindow : public WipingRag {
 public:
+    static constexpr ToolRow kRow{
+        .dragHidesArrow = true,
+        .hitTag = "Buble",
+        .loopSlot = 3,
+        .releaseClick = "reg_window",
+        .arrowAfterReturn = true,
+    };
+
+    C_RegWindow() : WipingRag(kRow) {}
+
     engine::Ref<C_WindowMananger> c_WindowMananger;  // not read
     float timeCnt = 0.0f;                            // not read
-
-    const WashRules& rules() const override { return kWindowWash; }
 
 protected:
     void Wipe(engine::SceneObject& bubble) override;

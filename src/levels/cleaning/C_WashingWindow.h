@@ -8,6 +8,15 @@ class C_WindowMananger;
 
 class C_WashingWindow : public WashingTool {
 public:
+    static constexpr ToolRow kRow{
+        .hitTag = "Mud",
+        .loopSlot = 4,
+        .releaseClick = "washing_window",
+        .arrowAfterReturn = true,
+    };
+
+    C_WashingWindow() : WashingTool(kRow) {}
+
     engine::Ref<C_WindowMananger> c_WindowMananger;
 
     const WashRules& rules() const override { return kWindowWash; }

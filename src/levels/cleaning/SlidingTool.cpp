@@ -1,5 +1,7 @@
 #include "levels/cleaning/SlidingTool.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -11,35 +13,54 @@
 void SlidingTool::Park() {
     const engine::Vector3 p = transform().localPosition();
     const float x = ac_startPosX.Evaluate(0.0f);
-    transform().SetLocalPosition(rules().parkAtOrigin ? engine::Vector3{x, 0.0f, 0.0f}
-                                                      : engine::Vector3{x, p.y, p.z});
+    transform().SetLocalPosition(row_.parkAtOrigin ? engine::Vector3{x, 0.0f, 0.0f}
+                                                   : engine::Vector3{x, p.y, p.z});
 }
 
 void SlidingTool::ShowArrow() {
-    C_Arrows::mc_this->f_ActivArrow(engine::Ref<engine::SceneObject>(sceneObject()), wash::kArrowY,
-                                    wash::kArrowScale);
+    C_Arrows::mc_this->f_ActivArrow(engine::Ref<engine::SceneObject>(sceneObject()), tool::kArrowY,
+                                    tool::kArrowScale);
 }
 
 void SlidingTool::OnPointerDown() {
-    if (!_activ)
+    if (!_activ || !row_.pressClick)
         return;
-    C_SaundMananger::f_SaundLevelClick(wash::kClickTake);
+    C_SaundMananger::f_SaundLevelClick(*row_.pressClick);
     C_Arrows::mc_this->f_DiectivArrow();
 }
 
-std::optional<engine::RaycastHit> SlidingTool::FollowAndCast() {
+bool SlidingTool::Follow() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera)
-        return std::nullopt;
+        return false;
     const engine::Vector2 pointer = engine::input().pointerPosition();
     const engine::Vector3 at = camera->ScreenToWorld({pointer.x, pointer.y, 0.0f});
-    transform().SetPosition({at.x, at.y, transform().position().z});
-    return engine::Raycast(mh_ray->position(), transform().forward(), wash::kRayLength);
+    if (row_.minMove > 0.0f) {
+        engine::Vector3& last = LastDragPoint();
+        if (std::hypot(at.x - last.x, at.y - last.y) < row_.minMove)
+            return false;
+        last.x = at.x;
+        last.y = at.y;
+    }
+    transform().SetPosition({at.x, at.y, row_.dragZ ? *row_.dragZ : transform().position().z});
+    return true;
+}
+
+std::optional<engine::RaycastHit> SlidingTool::Cast() const {
+    const engine::Vector3 forward = transform().forward();
+    return engine::Raycast(mh_ray->position(), row_.rayBackward ? -forward : forward, tool::kRayLength);
+}
+
+std::optional<engine::RaycastHit> SlidingTool::FollowAndCast() {
+    if (!Follow())
+        return std::nullopt;
+    return Cast();
 }
 
 void SlidingTool::ApplySlide(float step) {
     const engine::Vector3 p = transform().localPosition();
-    transform().SetLocalPosition({ac_startPosX.Evaluate(step), p.y, p.z});
+    transform().SetLocalPosition(
+        {ac_startPosX.Evaluate(step), p.y, row_.slideLocalZ ? *row_.slideLocalZ : p.z});
 }
 
 void SlidingTool::ApplyReturn(float step) {
@@ -54,28 +75,49 @@ void SlidingTool::RewriteReturnKeys() {
 }
 
 engine::Routine SlidingTool::IEActivGame() {
-    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplySlide), wash::kSlideInSpeed);
+    if (row_.slideInClick)
+        C_SaundMananger::f_SaundLevelClick(*row_.slideInClick);
+    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplySlide), row_.slideInSpeed);
     co_await run;
-    ShowArrow();
+    if (row_.returnEndsAtRest) {
+        const engine::Vector3 p = transform().localPosition();
+        ac_returnPosX.SetKey(1, 1.0f, p.x);
+        ac_returnPosY.SetKey(1, 1.0f, p.y);
+    }
+    if (row_.arrowAfterSlideIn)
+        ShowArrow();
     _activ = true;
 }
 
 engine::Routine SlidingTool::IEReturn() {
-    C_SaundMananger::f_SaundLevelClick(wash::kClickReturn);
+    C_SaundMananger::f_SaundLevelClick(tool::kClickReturn);
     RewriteReturnKeys();
-    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), wash::kReturnSpeed);
+    if (row_.inactiveWhileReturning)
+        _activ = false;
+    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), row_.returnSpeed);
     co_await run;
     if (ArrowAfterReturn())
         ShowArrow();
+    if (row_.inactiveWhileReturning)
+        _activ = true;
     OnReturned();
 }
 
 engine::Routine SlidingTool::IEDoneWork() {
     BeforeDoneWork();
     RewriteReturnKeys();
-    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), wash::kReturnSpeed);
+    if (row_.outLocalX) {
+        const engine::Vector3 p = transform().localPosition();
+        ac_returnPosX.SetKey(1, 1.0f, *row_.outLocalX);
+        ac_returnPosY.SetKey(1, 1.0f, p.y);
+        engine::Routine out = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), row_.outSpeed);
+        co_await out;
+        OnDoneWorkEnd();
+        co_return;
+    }
+    engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), row_.outSpeed);
     co_await run;
-    engine::Routine back = CurveRunBack(engine::Bind(this, &SlidingTool::ApplySlide), wash::kReturnSpeed);
+    engine::Routine back = CurveRunBack(engine::Bind(this, &SlidingTool::ApplySlide), row_.outSpeed);
     co_await back;
     OnDoneWorkEnd();
 }

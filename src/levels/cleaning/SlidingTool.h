@@ -1,5 +1,6 @@
-// What the washing tool and the rag of a wash-and-wipe level share: parked off stage, slid in, following
-// the pointer with a ray cast ahead, sent back to rest on release, and out at the end of their work.
+// What the cleaning tools share: parked off stage, slid in, following the pointer with a ray cast from
+// it, sent back to rest on release, and out at the end of their work. Each tool class supplies its row of
+// numbers (ToolRow) and its own work on a hit.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
-#include "levels/cleaning/WashRules.h"
+#include "levels/cleaning/ToolRow.h"
 
 class SlidingTool : public engine::Behaviour {
 public:
@@ -20,14 +22,20 @@ public:
     engine::Curve ac_returnPosY;
     bool _activ = false;  // answers the pointer
 
-    virtual const WashRules& rules() const = 0;
+    const ToolRow& row() const { return row_; }
 
     void OnPointerDown() override;
 
 protected:
-    // Local x = ac_startPosX(0); y and z kept, or 0 where the level parks at the origin line.
+    explicit SlidingTool(const ToolRow& row) : row_(row) {}
+
+    // Local x = ac_startPosX(0); y and z kept, or 0 where the row parks at the origin line.
     void Park();
-    // Follows the pointer (own world z kept) and casts the tool's ray; the first hit only.
+    // Follows the pointer (at the row's drag depth); false when the frame is ignored as too small a move.
+    bool Follow();
+    // The tool's ray from mh_ray; the first hit only.
+    std::optional<engine::RaycastHit> Cast() const;
+    // Follow and, unless the frame is ignored, Cast.
     std::optional<engine::RaycastHit> FollowAndCast();
     void ShowArrow();
 
@@ -36,7 +44,9 @@ protected:
     engine::Routine IEDoneWork();
 
     // Whether the end of a return puts the hint arrow back on the tool.
-    virtual bool ArrowAfterReturn() const { return rules().arrowAfterReturn; }
+    virtual bool ArrowAfterReturn() const { return row_.arrowAfterReturn; }
+    // The pointer point last accepted by a drag frame, where small moves are ignored.
+    virtual engine::Vector3& LastDragPoint() { return lastDragPoint_; }
     // End of IEReturn, after the arrow.
     virtual void OnReturned() {}
     // First thing of IEDoneWork.
@@ -44,8 +54,12 @@ protected:
     // End of IEDoneWork.
     virtual void OnDoneWorkEnd() {}
 
-private:
     void RewriteReturnKeys();
-    void ApplySlide(float step);
     void ApplyReturn(float step);
+
+private:
+    void ApplySlide(float step);
+
+    ToolRow row_;
+    engine::Vector3 lastDragPoint_;
 };

@@ -19,7 +19,7 @@ void WashBubble::StartGame() {
     if (engine::BoxCollider* box = collider())
         box->enabled = true;
     StopAllRoutines();
-    if (rules().bubbleStartShows)
+    if (row_.startShows)
         drawnPart().sceneObject().SetActive(true);
 }
 
@@ -50,24 +50,24 @@ void WashBubble::ApplyPulse(float step) {
 }
 
 engine::Routine WashBubble::IEActivBuble() {
-    engine::Routine run = CurveRun(engine::Bind(this, &WashBubble::ApplyPop), wash::kBubblePopSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &WashBubble::ApplyPop), bubble::kPopSpeed);
     co_await run;
     ReloadedScale();
 }
 
 engine::Routine WashBubble::IEWorkBuble() {
-    engine::Routine run = CurveRun(engine::Bind(this, &WashBubble::ApplyPulse), wash::kBubblePulseSpeed);
+    engine::Routine run = CurveRun(engine::Bind(this, &WashBubble::ApplyPulse), bubble::kPulseSpeed);
     co_await run;
     ReloadedScale();
 }
 
-void WashBubble::Clear(const std::function<void()>& action) {
-    const WashRules& r = rules();
+bool WashBubble::Clear(const std::function<void()>& action) {
+    const BubbleRow& r = row_;
     if (_color.a > r.fadeThreshold) {
         const float step = r.fadePerSecond ? r.fadeStep * engine::time().delta : r.fadeStep;
         _color.a -= step;
         mh_spriteRenderer->SetColor(engine::Color(1.0f, 1.0f, 1.0f, _color.a));
-        return;
+        return false;
     }
     if (action)
         action();
@@ -79,4 +79,5 @@ void WashBubble::Clear(const std::function<void()>& action) {
         transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     else
         drawnPart().sceneObject().SetActive(false);
+    return true;
 }

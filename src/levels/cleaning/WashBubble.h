@@ -15,7 +15,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/cleaning/WashRules.h"
+
+// The numbers in which the pooled bubbles differ: how one fades away and what is left of it once counted.
+struct BubbleRow {
+    float fadeThreshold;  // a bubble fades while its alpha is above this, then counts
+    float fadeStep;       // per fading frame, or per second when fadePerSecond
+    bool fadePerSecond;
+    bool countedStaysDrawn;  // a counted bubble goes back to its local origin still drawn; else it hides in
+                             // place
+    bool startShows;         // a bubble's reset shows its drawn part
+};
+
+namespace bubble {
+inline constexpr float kPopSpeed = 1.0f;
+inline constexpr float kPulseSpeed = 0.3f;
+}  // namespace bubble
 
 class WashBubble : public engine::Behaviour {
 public:
@@ -25,7 +39,7 @@ public:
     engine::Curve ac_workBuble;   // idle pulse scale
     engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
 
-    virtual const WashRules& rules() const = 0;
+    const BubbleRow& row() const { return row_; }
 
     // Back at its local origin, collider on, nothing running.
     void StartGame();
@@ -36,9 +50,11 @@ public:
     bool counted() const;
 
 protected:
-    // One rag frame on this bubble: fades it while its alpha is above the threshold, else counts it
-    // (the action first, when given).
-    void Clear(const std::function<void()>& action);
+    explicit WashBubble(const BubbleRow& row) : row_(row) {}
+
+    // One fading frame of this bubble: fades it while its alpha is above the threshold, else counts it
+    // (the action first, when given); true once counted.
+    bool Clear(const std::function<void()>& action);
     // The drawn part that scales (mh_buble).
     virtual engine::Transform& drawnPart() const = 0;
     // Tells the manager a bubble is wiped away.
@@ -50,4 +66,6 @@ private:
     void ApplyPop(float step);
     void ApplyPulse(float step);
     engine::BoxCollider* collider() const;
+
+    BubbleRow row_;
 };

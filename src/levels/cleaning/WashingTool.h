@@ -3,22 +3,17 @@
 // C_WashingMirror configure it.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "levels/cleaning/ProcessBar.h"
-#include "levels/cleaning/SlidingTool.h"
-#include "levels/cleaning/WashBubble.h"
+#include "levels/cleaning/BubbleTool.h"
+#include "levels/cleaning/WashRules.h"
 
-class WashingTool : public SlidingTool {
+class WashingTool : public BubbleTool {
 public:
-    std::vector<engine::Ref<WashBubble>> c_buble;  // the pool, used in turn from index 0
     engine::Ref<engine::SceneObject> mh_particle;  // the washing effect
-    engine::Ref<ProcessBar> processBar;
-    int _bubleCount = 0;   // pool index of the next bubble
-    int _count = 0;        // bubbles made in this play, capped at the pool size
     float timeCnt = 0.0f;  // time over dirt since the last bubble, where bubbles are paced
+
+    virtual const WashRules& rules() const = 0;
 
     // Resets the pool, the counters and the bar, parks the tool and slides it in.
     void ActivGame();
@@ -27,6 +22,8 @@ public:
     void OnPointerUp() override;
 
 protected:
+    using BubbleTool::BubbleTool;
+
     // The washing phase is over: the manager starts the wiping.
     virtual void WashDone() = 0;
 
@@ -35,5 +32,4 @@ protected:
 
 private:
     void ShowEffect(bool shown);
-    void MakeBubble();
 };

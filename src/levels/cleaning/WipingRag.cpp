@@ -18,8 +18,8 @@ void WipingRag::ActivGame() {
 }
 
 void WipingRag::DoneWork() {
-    if (rules().ragDoneStars)
-        C_Particle::f_ActivParticle(transform().position(), rules().ragDoneZStep);
+    if (row().doneStars)
+        C_Particle::f_ActivParticle(transform().position(), row().doneZStep);
     _activ = false;
     StartRoutine("IEDoneWork", IEDoneWork());
 }
@@ -31,21 +31,21 @@ void WipingRag::BeforeDoneWork() {
 void WipingRag::OnPointerDrag() {
     if (!_activ)
         return;
-    if (rules().ragHidesArrow)
+    if (row().dragHidesArrow)
         C_Arrows::mc_this->f_DiectivArrow();
     const auto hit = FollowAndCast();
-    if (!hit || !hit->sceneObject().CompareTag("Buble"))
+    if (!hit || !hit->sceneObject().CompareTag(row().hitTag))
         return;
-    C_SaundMananger::f_SaundLevelLong(wash::kLoopWipe, wash::kLoopVolume);
+    C_SaundMananger::f_SaundLevelLong(row().loopSlot, tool::kLoopVolume);
     Wipe(hit->sceneObject());
 }
 
 void WipingRag::OnPointerUp() {
     if (!_activ)
         return;
-    if (!rules().ragReleaseClick.empty())
+    if (!row().releaseClick.empty())
         Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick,
-                                                  std::string(rules().ragReleaseClick));
+                                                  std::string(row().releaseClick));
     C_SaundMananger::f_SaundLongDone();
     StartRoutine("IEReturn", IEReturn());
 }

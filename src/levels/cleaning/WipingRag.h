@@ -17,6 +17,8 @@ public:
     void OnPointerUp() override;
 
 protected:
+    using SlidingTool::SlidingTool;
+
     // One rag frame on the bubble the ray hit.
     virtual void Wipe(engine::SceneObject& bubble) = 0;
     // Before the slide-in of the wiping phase.

@@ -43,9 +43,9 @@ void DragMover::StopMotion() {
 
 void DragMover::ResetHome(engine::SceneObject& parent) {
     StopMotion();
-    transform().SetParent(&parent.transform(), false);
+    transform().SetParent(&parent.transform(), row_.homeKeepsWorld);
     transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    _zStart = transform().position().z;
+    _zStart = row_.restDepthLocal ? transform().localPosition().z : transform().position().z;
     _activ = false;
     held_ = placing_ = returning_ = false;
     PressFlag() = false;
@@ -83,7 +83,10 @@ void DragMover::StartEntry() {
 engine::Routine DragMover::IEActiv() {
     engine::Curve& curve = EntryCurve();
     const MoverEntry kind = row_.entry;
-    if (kind != MoverEntry::PopIn) {
+    if (kind == MoverEntry::LocalSlideX) {
+        dragdrop::Rekey(curve, 0, 0.0f, row_.entryFrom);
+        dragdrop::Rekey(curve, 1, 1.0f, row_.entryTo);
+    } else if (kind != MoverEntry::PopIn) {
         const engine::Vector3 from = transform().position();
         const engine::Vector3 to = _usedPos->position();
         const bool alongX = kind == MoverEntry::SlideX;
@@ -96,6 +99,10 @@ engine::Routine DragMover::IEActiv() {
         const float v = curve.Evaluate(step);
         if (kind == MoverEntry::PopIn) {
             transform().SetLocalScale({v, v, 1.0f});
+        } else if (kind == MoverEntry::LocalSlideX) {
+            engine::Vector3 p = transform().localPosition();
+            p.x = v;
+            transform().SetLocalPosition(p);
         } else {
             engine::Vector3 p = transform().position();
             (kind == MoverEntry::SlideX ? p.x : p.y) = v;

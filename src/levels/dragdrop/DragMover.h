@@ -47,13 +47,15 @@ public:
 protected:
     explicit DragMover(const MoverRow& row) : row_(row) {}
 
-    // Parents the item to `parent` at local (0,0,0), takes the rest depth, clears _activ, gives it its home
-    // scale, resets the marker.
+    // Parents the item to `parent` (keeping its world placement where the row says so) at local (0,0,0),
+    // takes the rest depth, clears _activ, gives it its home scale, resets the marker.
     void ResetHome(engine::SceneObject& parent);
     // Sends a ready item to a (new) home slot. An item that is held, flying home or placed only keeps the
     // slot: a held one flies there if it misses, a returning one lands there, a placed one never moves.
     void SlideTo(engine::Ref<engine::Transform> slot);
     void PopIn();
+    // Starts the row's entry (a pop-in, or a slide to _usedPos or between the row's keys).
+    void StartEntry();
     // Stops every routine of the item (entry and flights).
     void StopMotion();
 
@@ -92,7 +94,6 @@ protected:
 
 private:
     void PickUp();
-    void StartEntry();
     engine::Routine IEActiv();
     engine::Routine IEUsed();
     engine::Routine IEReturn();

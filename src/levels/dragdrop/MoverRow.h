@@ -5,9 +5,10 @@
 #include "game/SoundDefine.h"
 
 enum class MoverEntry {
-    SlideX,  // world x from where the item stands to its home slot
-    SlideY,  // world y likewise
-    PopIn,   // local scale (c, c, 1) on the entry curve
+    SlideX,       // world x from where the item stands to its home slot
+    SlideY,       // world y likewise
+    PopIn,        // local scale (c, c, 1) on the entry curve
+    LocalSlideX,  // local x from entryFrom to entryTo, whatever the item's place
 };
 
 enum class MoverPickScale {
@@ -75,7 +76,11 @@ struct MoverRow {
     MoverEntry entry = MoverEntry::SlideX;
     float entrySpeed = 2.0f;
     const char* entryRoutine = "IEActiv";
-    float homeScale = 0.0f;  // local scale (s, s, 1) at the start and when flying home; 0: left alone
+    float entryFrom = 0.0f;  // the keys of a LocalSlideX entry
+    float entryTo = 0.0f;
+    bool restDepthLocal = false;    // _zStart is the local z at the reset, else the world z
+    float homeScale = 0.0f;         // local scale (s, s, 1) at the start and when flying home; 0: left alone
+    bool homeKeepsWorld = false;    // the start parents the item keeping its world placement (scale included)
     bool homeScaleOnReturn = true;  // else the return keeps the scale the release restored
     // Used flight: a local flight is parented to the hit object first, keeping its world placement.
     MoverSpace usedSpace = MoverSpace::World;

@@ -1,0 +1,16 @@
+#include "levels/dragdrop/C_PicturesMover.h"
+
+#include "levels/dragdrop/C_PicturesMananger.h"
+
+void C_PicturesMover::StartGame(engine::Ref<engine::SceneObject> parent) {
+    ResetHome(*parent);
+    StartEntry();
+}
+
+bool C_PicturesMover::IsTarget(const engine::SceneObject& hit) const {
+    return hit.name() == sceneObject().name();
+}
+
+void C_PicturesMover::OnPlaced() {
+    c_picturesMananger->AddCount();
+}
