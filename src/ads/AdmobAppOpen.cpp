@@ -121,8 +121,8 @@ void AdmobAppOpen::OnLoaded(std::shared_ptr<admob::AppOpenAd> ad, const admob::A
     const AdEvent failed = AdsManager::IsConnected() ? AdEvent::LoadNotAvaiable : AdEvent::LoadNoInternet;
     status(failed);
     AdsManager::LogEventError(AdType::AppOpen, failed, params);
-    AdsManager::LogError(std::string(TAG) + "AdRequest: " + appOpenAdUnitId + " with error: " + message + " in " +
-                         Format(loadTime_, "#0.00"));
+    AdsManager::LogError(std::string(TAG) + "AdRequest: " + appOpenAdUnitId + " with error: " + message +
+                         " in " + Format(loadTime_, "#0.00"));
     Answer(failed);
 }
 
@@ -132,7 +132,8 @@ engine::Routine AdmobAppOpen::DOShowAd(AdResultCallback result, std::string plac
     onResult = result;
     status(AdEvent::ShowRequest);
     if (!isReady()) {
-        const AdEvent failed = AdsManager::IsConnected() ? AdEvent::ShowNotAvailable : AdEvent::ShowNoInternet;
+        const AdEvent failed =
+            AdsManager::IsConnected() ? AdEvent::ShowNotAvailable : AdEvent::ShowNoInternet;
         status(failed);
         DestroyOpenAd();
         Answer(failed);

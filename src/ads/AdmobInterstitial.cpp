@@ -46,8 +46,8 @@ engine::Routine AdmobInterstitial::LoadAd(AdResultCallback result, std::string u
         itemName = item;
     onResult_ = std::move(result);
     const bool useTest = AdsManager::SettingsAds()->useAdmobTestAdUnitId;
-    std::string unit = useTest ? std::string(admob::test_units::Of(admob::Format::Interstitial, UsesIOSRecords()))
-                               : unitId;
+    std::string unit =
+        useTest ? std::string(admob::test_units::Of(admob::Format::Interstitial, UsesIOSRecords())) : unitId;
     if (unit.empty()) {
         AdsManager::LogError(sceneObject().name() + " load FAILED: UnitId NULL or Empty");
         Answer(AdEvent::LoadNotAvaiable);
@@ -59,16 +59,17 @@ engine::Routine AdmobInterstitial::LoadAd(AdResultCallback result, std::string u
     SetStatus(AdEvent::LoadRequest);
     requestedAt_ = engine::clock().UtcNow();
     engine::Ref<AdmobInterstitial> self(this);
-    admob::InterstitialAd::Load(TrimUnitId(unit), admob::AdRequest{},
-                                [self, timeOut](std::shared_ptr<admob::InterstitialAd> loaded,
-                                                std::optional<admob::AdError> error) {
-                                    if (self)
-                                        self->OnLoaded(std::move(loaded), error ? &*error : nullptr, timeOut);
-                                });
+    admob::InterstitialAd::Load(
+        TrimUnitId(unit), admob::AdRequest{},
+        [self, timeOut](std::shared_ptr<admob::InterstitialAd> loaded, std::optional<admob::AdError> error) {
+            if (self)
+                self->OnLoaded(std::move(loaded), error ? &*error : nullptr, timeOut);
+        });
     while (_status == AdEvent::LoadRequest) {
         if (loadElapsed_ >= timeOut) {
             SetStatus(AdEvent::LoadTimeOut);
-            AdsManager::LogError(ToString(adType) + " AdRequest: TIME OUT in " + Format(loadElapsed_, "#0.00"));
+            AdsManager::LogError(ToString(adType) + " AdRequest: TIME OUT in " +
+                                 Format(loadElapsed_, "#0.00"));
             Answer(AdEvent::LoadTimeOut);
             break;
         }
@@ -82,12 +83,12 @@ void AdmobInterstitial::OnLoaded(std::shared_ptr<admob::InterstitialAd> loaded, 
     const std::string seconds = Format(SecondsSinceRequest(), "#0.00") + "/" + Format(timeOut, "#0.00");
     if (!loaded || error) {
         const std::string message = error ? error->message : "Unknown Error";
-        AdsManager::LogError(ToString(adType) + " AdRequest loaded: ERROR: " + message + " " + adUnitId + " in " +
-                             seconds);
+        AdsManager::LogError(ToString(adType) + " AdRequest loaded: ERROR: " + message + " " + adUnitId +
+                             " in " + seconds);
         const AdEvent failed = AdsManager::IsConnected() ? AdEvent::LoadNotAvaiable : AdEvent::LoadNoInternet;
         SetStatus(failed);
-        AdsManager::LogEventError(adType, failed,
-                                  AdsManager::ParamsBase(adType, placementName, itemName, adMediation, message));
+        AdsManager::LogEventError(
+            adType, failed, AdsManager::ParamsBase(adType, placementName, itemName, adMediation, message));
         Answer(failed);
         return;
     }

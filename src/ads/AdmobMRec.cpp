@@ -129,7 +129,9 @@ engine::Routine AdmobMRec::LoadAd(MRecCallback result, BannerPos position, AdOff
         if (self)
             self->OnLoadFailed(error, timeOut);
     };
-    ad->OnAdPaid = [](const admob::AdValue& value) { AdsManager::LogImpressionData(AdMediation::ADMOB, value, ""); };
+    ad->OnAdPaid = [](const admob::AdValue& value) {
+        AdsManager::LogImpressionData(AdMediation::ADMOB, value, "");
+    };
     // The stand-in's banner reports an opened ad when the player taps it.
     ad->OnAdFullScreenContentOpened = [self] {
         if (self)
@@ -156,7 +158,8 @@ void AdmobMRec::OnLoaded(float timeOut) {
     Answer(this, AdEvent::LoadAvaiable);
     if (!ad)
         return;
-    SetAdCustomPosition(ad.get(), adPosition, adPositionOffsetScaleRatio ? Scaled(adPositionOffset) : adPositionOffset);
+    SetAdCustomPosition(ad.get(), adPosition,
+                        adPositionOffsetScaleRatio ? Scaled(adPositionOffset) : adPositionOffset);
     if (AdsManager::IsShowBannerRectangleRequest) {
         SetStatus(AdEvent::ShowRequest);
         SetStatus(AdEvent::Show);
@@ -172,8 +175,8 @@ void AdmobMRec::OnLoadFailed(const admob::AdError& error, float timeOut) {
     const std::string message = error.message.empty() ? "Unknown Error" : error.message;
     LogError(ToString(adType) + " AdRequest loaded: " + message + " " + _rectangleAdUnitId + " in " +
              SecondsOf(timeOut));
-    AdsManager::LogEventError(adType, failed,
-                              AdsManager::ParamsBase(adType, placementName, itemName, AdMediation::ADMOB, message));
+    AdsManager::LogEventError(
+        adType, failed, AdsManager::ParamsBase(adType, placementName, itemName, AdMediation::ADMOB, message));
     DestroyAd();
     _isReady = false;
     Answer(nullptr, failed);
@@ -271,8 +274,8 @@ AdOffset AdmobMRec::GetAdCustomPosition(BannerPos position, AdOffset offset) {
                       std::to_string(adW) + "x" + std::to_string(adH) + ", screenSize " + ToString(W) + "x" +
                       ToString(H) + ", xMax " + std::to_string(xMax) + ", yMax " + std::to_string(yMax) +
                       ", xCenter " + std::to_string(xCenter) + ", yCenter " + std::to_string(yCenter) +
-                      ", screenScale " + ToString(s) + ", screenRatio " + ToString(ScreenRatio()) + ", newPos x:" +
-                      std::to_string(x) + " y:" + std::to_string(y));
+                      ", screenScale " + ToString(s) + ", screenRatio " + ToString(ScreenRatio()) +
+                      ", newPos x:" + std::to_string(x) + " y:" + std::to_string(y));
     return {x, y};
 }
 

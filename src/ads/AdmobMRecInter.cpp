@@ -71,7 +71,8 @@ void AdmobMRecInter::ShowAdAndCountdownToClose() {
 }
 
 void AdmobMRecInter::OnCountdown(std::int32_t secondsLeft) {
-    SetCountdownText(secondsLeft <= 1 ? "Thanks for watching" : std::to_string(secondsLeft) + " seconds remaining");
+    SetCountdownText(secondsLeft <= 1 ? "Thanks for watching"
+                                      : std::to_string(secondsLeft) + " seconds remaining");
 }
 
 void AdmobMRecInter::OnCountdownDone() {
@@ -89,7 +90,9 @@ void AdmobMRecInter::Close() {
         return;
     }
     engine::tween::Kill(content.get());
-    engine::tween::Fade(*content, 0.0f, kFadeOut).SetUpdate(true).OnComplete(engine::Bind(this, &AdmobMRecInter::OnClosed));
+    engine::tween::Fade(*content, 0.0f, kFadeOut)
+        .SetUpdate(true)
+        .OnComplete(engine::Bind(this, &AdmobMRecInter::OnClosed));
 }
 
 void AdmobMRecInter::OnClosed() {

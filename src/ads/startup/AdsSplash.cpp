@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Base/MainThreadDispatcher.h"
 #include "admob/MobileAds.h"
 #include "ads/ATTHelper.h"
 #include "ads/AdmobInterstitial.h"
@@ -10,7 +11,6 @@
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
 #include "analytics/FirebaseRemote.h"
-#include "Base/MainThreadDispatcher.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/UserData.h"
@@ -30,7 +30,8 @@ constexpr float kShortWait = 0.25f;  // the pauses between stages
 constexpr float kBarStep = 0.5f;     // the last three progress moves
 
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 }  // namespace
@@ -203,13 +204,15 @@ engine::Routine AdsSplash::IELoadGameScene() {
     SetStatusText("Loading game scene...");
     FirebaseManager::LogEvent("load_scene_game");
     engine::SceneManager& sm = engine::scenes();
-    std::shared_ptr<engine::AsyncOperation> op =
-        loadSceneName.empty() ? sm.LoadSceneAsync(loadSceneIndex, loadMode) : sm.LoadSceneAsync(loadSceneName, loadMode);
+    std::shared_ptr<engine::AsyncOperation> op = loadSceneName.empty()
+                                                     ? sm.LoadSceneAsync(loadSceneIndex, loadMode)
+                                                     : sm.LoadSceneAsync(loadSceneName, loadMode);
     if (!op) {
         SetStatusText("GAME SCENE - Couldn't be loaded!");
-        engine::Log::Error(std::string(TAG) + "the next scene (" +
-                           (loadSceneName.empty() ? "build index " + std::to_string(loadSceneIndex) : loadSceneName) +
-                           ") is not in the build's scene list");
+        engine::Log::Error(
+            std::string(TAG) + "the next scene (" +
+            (loadSceneName.empty() ? "build index " + std::to_string(loadSceneIndex) : loadSceneName) +
+            ") is not in the build's scene list");
         co_return;
     }
     op->allowSceneActivation = false;
@@ -219,8 +222,8 @@ engine::Routine AdsSplash::IELoadGameScene() {
     AdsManager::LogWarning(std::string("Interstitial try show IsCanShowAd ") + (canShow ? "True" : "False"));
     if (canShow) {
         openShowStatus_ = AdEvent::None;
-        co_await interstitialAd->ShowAd(engine::Bind(this, &AdsSplash::OnOpenInterShown), "ftue_open", "ftue_try_show",
-                                        kShortWait);
+        co_await interstitialAd->ShowAd(engine::Bind(this, &AdsSplash::OnOpenInterShown), "ftue_open",
+                                        "ftue_try_show", kShortWait);
         co_await engine::Seconds{kStep};
         AdsManager::LogWarning("Interstitial timeOut --> try show: " + ToString(openShowStatus_));
     }

@@ -141,7 +141,8 @@ engine::Routine AdsSplash::IEAutoCloseAndLoadGame(float length) {
             if (acceptedAge_ >= kMinAge && acceptedAge_ <= kConfirmMaxAge)
                 ShowConfirm(true);
         } else {
-            SetStatusText(left <= kChooseWindow ? "Choose your birthday year!" : "Thanks for choosing our game!");
+            SetStatusText(left <= kChooseWindow ? "Choose your birthday year!"
+                                                : "Thanks for choosing our game!");
         }
         co_await engine::NextFrame{};
     }

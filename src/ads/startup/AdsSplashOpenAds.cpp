@@ -109,12 +109,13 @@ engine::Routine AdsSplash::IELoadInterstitial() {
         }
         SetStatusText(kInterTiers[tier].status);
         const auto [unit, label] = InterUnit(tier, gameConfig_.get());
-        AdsManager::LogWarning("Interstitial start loading with timeOut: " + timeOut + " --> " + label + " " + unit);
+        AdsManager::LogWarning("Interstitial start loading with timeOut: " + timeOut + " --> " + label + " " +
+                               unit);
         interStatus_ = AdEvent::None;
         if (!interstitialAd)
             co_return;
-        co_await interstitialAd->LoadAd(engine::Bind(this, handlers[tier]), unit, kPlacement, kInterTiers[tier].item,
-                                        timeOutLoadAd);
+        co_await interstitialAd->LoadAd(engine::Bind(this, handlers[tier]), unit, kPlacement,
+                                        kInterTiers[tier].item, timeOutLoadAd);
     }
     co_await engine::Seconds{kTierWait};
 }
