@@ -1,12 +1,12 @@
 #include "levels/dragdrop/DragMover.h"
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/math/Quaternion.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/DropTest.h"
@@ -18,14 +18,6 @@ void Rekey(engine::Curve& curve, int i, float t, float v) {
         curve.SetKey(i, t, v);
     else
         curve.AddKey(t, v);
-}
-
-engine::Vector3 PointerWorld() {
-    const engine::Vector2 p = engine::input().pointerPosition();
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera)
-        throw std::runtime_error("no main camera");
-    return camera->ScreenToWorld({p.x, p.y, 0.0f});
 }
 
 }  // namespace dragdrop
@@ -128,10 +120,20 @@ void DragMover::PickUp() {
             break;
     }
     C_SaundMananger::f_SaundLevelClick(row_.pickSound);
+    if (row_.upright)
+        transform().SetRotation(engine::Quaternion::identity());
     ShowMarker();
     OnPickUp();
     PressFlag() = true;
     held_ = true;
+}
+
+void DragMover::TakeOver() {
+    StopRoutine(row_.entryRoutine);
+    StopRoutine(kReturnRoutine);
+    returning_ = false;
+    _activ = true;
+    PickUp();
 }
 
 void DragMover::ShowMarker() {
@@ -145,24 +147,33 @@ void DragMover::HideMarker() {
 }
 
 void DragMover::OnPointerDown() {
-    if (!_activ || !AcceptsPointer())
+    if (!Claims(PointerPhase::Down) || !_activ || !AcceptsPointer())
         return;
     PickUp();
 }
 
 void DragMover::OnPointerDrag() {
+    if (!Claims(PointerPhase::Drag))
+        return;
+    // A placed item is never caught again: it would count a second time.
+    if (row_.dragTakesOver && !PressFlag() && !placing_)
+        TakeOver();
     if (!_activ || !AcceptsPointer())
         return;
     if (row_.pickOnFirstDrag && !PressFlag())
         PickUp();
-    const engine::Vector3 p = dragdrop::PointerWorld();
     const float z = row_.dragAtOwnZ ? transform().position().z : row_.dragZ;
-    transform().SetPosition({p.x, p.y, z});
+    const std::optional<engine::Vector3> p = engine::input().PointerWorldAt(z);
+    if (!p)
+        return;
+    transform().SetPosition(*p);
     held_ = true;
     OnDragFrame();
 }
 
 void DragMover::OnPointerUp() {
+    if (!Claims(PointerPhase::Up))
+        return;
     held_ = false;
     PressFlag() = false;
     if (!_activ || !BeginRelease())
@@ -174,9 +185,11 @@ void DragMover::OnPointerUp() {
     const engine::Vector2 half = boxCollider
                                      ? engine::Vector2{boxCollider->size.x * 0.5f, boxCollider->size.y * 0.5f}
                                      : engine::Vector2{};
-    const auto hit = dragdrop::DropTest(RayOrigin(), half, transform().forward(), row_.rays,
-                                        [this](const engine::SceneObject& o) { return IsTarget(o); });
-    if (hit) {
+    const dragdrop::DropResult drop =
+        dragdrop::DropTest(RayOrigin(), half, transform().forward(), row_.rays,
+                           [this](const engine::SceneObject& o) { return IsTarget(o); });
+    dropHitAnything_ = drop.hitAnything;
+    if (const auto& hit = drop.hit) {
         if (row_.usedSpace == MoverSpace::Local)
             transform().SetParent(&hit->transform(), true);
         OnHit(*hit);
@@ -184,6 +197,8 @@ void DragMover::OnPointerUp() {
             C_Particle::f_ActivParticle(transform().position(), row_.starsZStep);
         StartRoutine(kUsedRoutine, IEUsed());
     } else {
+        if (row_.upright)
+            transform().SetLocalRotation(engine::Quaternion::identity());
         OnMiss();
         StartRoutine(kReturnRoutine, IEReturn());
     }
@@ -241,6 +256,8 @@ engine::Routine DragMover::IEUsed() {
         dragdrop::Rekey(y, 2, 1.0f, target.y);
     engine::Curve* zCurve = UsedZCurve();
     engine::Curve* scaleCurve = UsedScaleCurve();
+    if (row_.upright)
+        transform().SetRotation(engine::Quaternion::identity());
     OnUsedStart();
     float step = 0.0f;
     do {
@@ -255,6 +272,7 @@ engine::Routine DragMover::IEUsed() {
             const float s = scaleCurve->Evaluate(step);
             transform().SetLocalScale({s, s, 1.0f});
         }
+        OnUsedStep(step);
         co_await engine::NextFrame{};
     } while (step < 1.0f);
     if (row_.stars == MoverStars::End)
