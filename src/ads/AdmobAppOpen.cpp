@@ -53,12 +53,13 @@ engine::Routine AdmobAppOpen::WaitUntilShow(AdResultCallback result, std::string
         elapsed += engine::time().delta;
         co_await engine::NextFrame{};
     }
-    if (elapsed > timeOut) {
+    // Still loading when the time is up (also when the time-out is a whole number of frames).
+    if (_status == AdEvent::LoadRequest) {
         status(AdEvent::LoadTimeOut);
         Answer(AdEvent::LoadTimeOut);
         co_return;
     }
-    co_await DOShowAd(onResult, placementName, itemName);
+    co_await DOShowAd(result, placement, item);
 }
 
 engine::Routine AdmobAppOpen::DOInitAd() {

@@ -1,5 +1,6 @@
 #include "HouseFixture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -103,6 +104,13 @@ void HouseTest::TapIcon(E_Level t) {
 void HouseTest::TapReturnButton() {
     engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
     finger.Tap(UiScreenPoint(rect));
+}
+
+bool HouseTest::ThroughStartUp() {
+    constexpr int kStartUpFrames = 64 * 60;  // the open-ad waits and the age gate's countdown included
+    return RunUntil(
+        [] { return engine::scenes().GetActiveScene().name() == "Game" && C_GameMananger::mc_this; },
+        kStartUpFrames);
 }
 
 void HouseTest::TapUi(const std::string& path) {

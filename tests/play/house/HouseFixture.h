@@ -47,6 +47,8 @@ protected:
 
     // Runs until the intro has handed over and the house is ready for taps.
     void PlayIntro();
+    // After build index 0 was loaded: runs until the start-up scene has handed over and the house is live.
+    bool ThroughStartUp();
     // Runs until no screen switch is under way.
     void WaitSwitch(int maxFrames = 2000);
 

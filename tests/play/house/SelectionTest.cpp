@@ -150,7 +150,8 @@ TEST_F(ReturningPlayerTest, TheHomeSignGoesBackThroughTheSelectionToTheHouse) {
     RunFrame();
     ASSERT_TRUE(InHouse());
     world().scenes().LoadScene(0);
-    ASSERT_TRUE(RunUntil([this] { return InHouse(); }, 10));
+    ASSERT_TRUE(ThroughStartUp());
+    EXPECT_TRUE(InHouse());
 }
 
 }  // namespace
