@@ -1,5 +1,6 @@
 #include "HouseFixture.h"
 
+#include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "game/C_StartAndEndHause.h"
 #include "game/LevelPool.h"
 #include "scenes/RegisterAll.h"
+#include "scenes/data_hub/DataHub.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tasks/TaskTemplates.h"
 
@@ -106,6 +108,13 @@ void HouseTest::TapReturnButton() {
     finger.Tap(UiScreenPoint(rect));
 }
 
+void HouseTest::BringUpDataHub() {
+    if (Base::DataManager::HasInstance())
+        return;
+    Base::DataManager& hub = scenes::AddDataHub(engine::CreateObject("DataManager"));
+    hub.StartRoutine(Base::DataManager::DOLoad());
+}
+
 bool HouseTest::ThroughStartUp() {
     constexpr int kStartUpFrames = 64 * 60;  // the open-ad waits and the age gate's countdown included
     return RunUntil(
@@ -132,4 +141,11 @@ void HouseTest::WinTask(E_Level t) {
     task(t).Win();
     ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 600));
     WaitSwitch(3000);
+}
+
+void HouseTest::StartKitchenSequence() {
+    for (E_Level t : {E_Level::dishes, E_Level::fridge, E_Level::stove}) WinTask(t);
+    EnterTask(E_Level::tableKithen);
+    task(E_Level::tableKithen).Win();
+    ASSERT_TRUE(RunUntil([] { return !C_DoneRoom::m_doneWorkRoom; }, 600));
 }

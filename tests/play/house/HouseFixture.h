@@ -47,6 +47,8 @@ protected:
 
     // Runs until the intro has handed over and the house is ready for taps.
     void PlayIntro();
+    // The data hub with its save file loaded, as the start-up scene leaves it, for tests that begin later.
+    static void BringUpDataHub();
     // After build index 0 was loaded: runs until the start-up scene has handed over and the house is live.
     bool ThroughStartUp();
     // Runs until no screen switch is under way.
@@ -62,6 +64,8 @@ protected:
     void EnterTask(E_Level task);
     // Wins the shown task and waits for the house to come back.
     void WinTask(E_Level task);
+    // Wins the kitchen's four tasks and runs until the last win's room-complete sequence has begun.
+    void StartKitchenSequence();
 
     engine::testing::Finger finger{world()};
 };
