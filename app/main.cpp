@@ -1,4 +1,4 @@
-// The `house` program: runs the game from the start-up scene, in a window or headless.
+// The `house` program: runs the game from its first scene, in a window or headless.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 
 #ifdef HOUSE_HAVE_SCENES
 #include "scenes/RegisterAll.h"
+#include "scenes/start/BringUp.h"
 #endif
 #ifdef HOUSE_HAVE_WINDOW
 #include "engine/host/window/WindowHost.h"
@@ -122,14 +123,17 @@ int main(int argc, char** argv) {
     };
 #endif
 
+    int firstScene = 0;
 #ifdef HOUSE_HAVE_SCENES
     scenes::RegisterAll(world);
+    scenes::BringUpDataHub();
+    firstScene = scenes::kFirstBuildIndex;
 #endif
     engine::SceneManager& sm = world.scenes();
     std::string list;
     for (int i = 0; i < sm.buildCount(); ++i) list += (i ? ", " : "") + sm.NameAt(i);
-    if (sm.buildCount() > 0)
-        sm.LoadScene(0);
+    if (sm.buildCount() > firstScene)
+        sm.LoadScene(firstScene);
 
     bool windowed = !options.headless;
 #ifdef HOUSE_HAVE_WINDOW
@@ -139,7 +143,8 @@ int main(int argc, char** argv) {
             std::printf("house: %d frames in a window (%.1f frames per second)\n", w.framesRun,
                         w.seconds > 0.0 ? w.framesRun / w.seconds : 0.0);
             if (!options.screenshot.empty())
-                std::printf("house: screenshot %s\n", w.screenshotWritten ? options.screenshot.c_str() : "not written");
+                std::printf("house: screenshot %s\n",
+                            w.screenshotWritten ? options.screenshot.c_str() : "not written");
             return 0;
         }
         std::printf("house: no window (%s); running headless instead\n", w.error.c_str());
@@ -157,7 +162,7 @@ int main(int argc, char** argv) {
         std::printf(
             "house: ran %d frames headless (dt %s s) from scene '%s' (build list: %s); active scene at the "
             "end: '%s'%s\n",
-            r.framesRun, engine::text::ToString(dt).c_str(), sm.NameAt(0).c_str(), list.c_str(),
+            r.framesRun, engine::text::ToString(dt).c_str(), sm.NameAt(firstScene).c_str(), list.c_str(),
             sm.GetActiveScene().name().c_str(), r.quitByGame ? "; the game quit" : "");
     }
     if (!options.screenshot.empty())

@@ -8,6 +8,8 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/levels/DragLevels.h"
 #include "scenes/levels/WashLevels.h"
+#include "scenes/select/SelectScene.h"
+#include "scenes/start/BringUp.h"
 #include "scenes/tasks/TaskTemplates.h"
 
 namespace scenes {
@@ -21,9 +23,10 @@ void RegisterAll(engine::World& world) {
     RegisterDragLevels(world.resources());
     RegisterWashLevels(world.resources());
 
-    // The start-up and character selection scenes take indexes 0 and 1 once they exist.
     engine::SceneManager& build = world.scenes();
     build.ClearBuildList();
+    build.AddToBuildList(kStartSceneName, &BuildStartStandIn);
+    build.AddToBuildList(kSelectSceneName, &BuildSelectScene);
     build.AddToBuildList(kGameSceneName, &BuildGameScene);
 }
 

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/render/SpriteDrawing.h"
-#include "engine/render/raster/Text.h"
 
 namespace engine {
 
@@ -37,17 +36,6 @@ void DrawSkeleton(Raster& raster, const Skeleton& skeleton, const TrackEntry* cu
         raster.DrawShape(style, {s.x - s.width * 0.5f, s.y - s.height * 0.5f + lift, s.width, s.height},
                          Tinted(Color(c.r, c.g, c.b, c.a), tint), toPixels);
     }
-    if (current == nullptr || current->AnimationName().empty())
-        return;
-    // The animation's name under the feet, about a tenth of the character's height.
-    const PixelRect b = SkeletonBounds(data);
-    const Point2 foot = toPixels.Apply({b.x + b.w * 0.5f, b.y});
-    const float scale = toPixels.MeanScale();
-    const float size = std::max(8.0f, b.h * scale * 0.1f);
-    const float width = std::max(b.w * scale * 2.0f, size * 8.0f);
-    TextStyle style{.size = size, .anchor = TextAnchor::UpperCenter, .wrap = false};
-    DrawText(raster, current->AnimationName(), Tinted(Color(0.1f, 0.1f, 0.1f, 1.0f), tint), style,
-             {foot.x - width * 0.5f, foot.y + 2.0f, width, size * 1.5f});
 }
 
 void DrawSkeletonInRect(Raster& raster, const Skeleton& skeleton, const TrackEntry* current, PixelRect rect,
@@ -55,8 +43,7 @@ void DrawSkeletonInRect(Raster& raster, const Skeleton& skeleton, const TrackEnt
     const PixelRect b = SkeletonBounds(skeleton.Data());
     if (!(rect.w > 0.0f) || !(rect.h > 0.0f) || !(b.w > 0.0f) || !(b.h > 0.0f))
         return;
-    // Room for the name under the feet.
-    const float usable = rect.h * 0.85f;
+    const float usable = rect.h;
     const float scale = std::min(rect.w / b.w, usable / b.h);
     const float originX = rect.x + rect.w * 0.5f - (b.x + b.w * 0.5f) * scale;
     const float originY = rect.y + usable + b.y * scale;

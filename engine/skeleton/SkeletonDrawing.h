@@ -1,6 +1,6 @@
 #pragma once
 // Drawing a skeleton: each shown slot as its authored shape in its current colour, bobbing with the
-// animation, and the animation's name beneath.
+// animation (names stay off the screen: players never see internal names).
 
 #include "engine/math/Color.h"
 #include "engine/render/raster/Affine2D.h"

@@ -1,5 +1,7 @@
 #include "scenes/levels/DragLevelKit.h"
 
+#include <utility>
+
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/dragdrop/DragMover.h"
@@ -38,13 +40,13 @@ engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, 
 }
 
 C_Target& Marker(engine::SceneObject& root, const std::string& name,
-                 const std::vector<engine::Vector2>& spots, const ShapeLook& look) {
+                 const std::vector<engine::Vector2>& spots, const ShapeLook& look, float z) {
     engine::SceneObject& holder = Child(root, name);
     engine::SceneObject& spot = SpriteChild(holder, name + "Spot", {}, look, kOrderMarker);
     auto& marker = holder.AddComponent<C_Target>();
     marker.mh_target = &spot;
     marker.mh_spriteRenderer = spot.GetComponent<engine::SpriteRenderer>();
-    for (engine::Vector2 p : spots) marker.pos.push_back({p.x, p.y, kZPlaced});
+    for (engine::Vector2 p : spots) marker.pos.push_back({p.x, p.y, z});
     spot.transform().SetLocalPosition(marker.pos.front());
     spot.SetActive(false);
     return marker;
@@ -62,12 +64,22 @@ ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour,
             .labelSize = 0.2f};
 }
 
-ShapeLook Ghost(ShapeLook look) {
-    look.color.a = 0.35f;
-    look.outlineWidth = 0.05f;
-    look.outlineColor = Rgb(0xFFFFFF);
+namespace {
+ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, int outlineColour) {
+    look.color.a = alpha;
+    look.outlineWidth = outlineWidth;
+    look.outlineColor = Rgb(outlineColour);
     look.label.clear();
     return look;
+}
+}  // namespace
+
+ShapeLook Ghost(ShapeLook look) {
+    return SeeThrough(std::move(look), 0.35f, 0.05f, 0xFFFFFF);
+}
+
+ShapeLook Outline(ShapeLook look) {
+    return SeeThrough(std::move(look), 0.5f, 0.1f, 0x2B211A);
 }
 
 engine::Curve EaseCurve() {

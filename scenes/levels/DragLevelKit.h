@@ -38,15 +38,19 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
 engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, engine::Vector2 at,
                             engine::Vector2 size, const ShapeLook& look);
 
-// A blinking marker whose spots are (x, y) points on the placed layer, drawn as `look`.
+// A blinking marker whose spots are (x, y) points at local depth `z` (the placed layer under the task root),
+// drawn as `look`.
 C_Target& Marker(engine::SceneObject& root, const std::string& name,
-                 const std::vector<engine::Vector2>& spots, const ShapeLook& look);
+                 const std::vector<engine::Vector2>& spots, const ShapeLook& look, float z = kZPlaced);
 
 // A prop drawn as a labelled shape: rounded corners, a dark outline, a dark label.
 ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour, engine::Vector2 size);
 
 // The translucent outline of a prop's shape that markers blink with.
 ShapeLook Ghost(ShapeLook look);
+
+// A marker look that stands out while it blinks: the shape half see-through in a thick dark outline.
+ShapeLook Outline(ShapeLook look);
 
 // Two-key and three-key curves as the flights need them; the mover re-keys them at run time.
 engine::Curve EaseCurve();

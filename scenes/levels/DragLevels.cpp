@@ -12,6 +12,8 @@ void RegisterDragLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::stove), StoveLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::bed), BedLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::pictures), PicturesLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableCabinet), StudyTableLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::trash), TrashLevelTemplate());
 }
 
 }  // namespace scenes

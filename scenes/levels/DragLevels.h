@@ -14,6 +14,8 @@ std::shared_ptr<engine::Template> BooksLevelTemplate();
 std::shared_ptr<engine::Template> StoveLevelTemplate();
 std::shared_ptr<engine::Template> BedLevelTemplate();
 std::shared_ptr<engine::Template> PicturesLevelTemplate();
+std::shared_ptr<engine::Template> StudyTableLevelTemplate();
+std::shared_ptr<engine::Template> TrashLevelTemplate();
 
 // Registers the templates under their task paths, replacing the plain tasks.
 void RegisterDragLevels(engine::Resources& resources);

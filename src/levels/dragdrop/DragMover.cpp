@@ -6,6 +6,7 @@
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
@@ -128,10 +129,20 @@ void DragMover::PickUp() {
             break;
     }
     C_SaundMananger::f_SaundLevelClick(row_.pickSound);
+    if (row_.upright)
+        transform().SetRotation(engine::Quaternion::identity());
     ShowMarker();
     OnPickUp();
     PressFlag() = true;
     held_ = true;
+}
+
+void DragMover::TakeOver() {
+    StopRoutine(row_.entryRoutine);
+    StopRoutine(kReturnRoutine);
+    returning_ = false;
+    _activ = true;
+    PickUp();
 }
 
 void DragMover::ShowMarker() {
@@ -145,12 +156,17 @@ void DragMover::HideMarker() {
 }
 
 void DragMover::OnPointerDown() {
-    if (!_activ || !AcceptsPointer())
+    if (!Claims(PointerPhase::Down) || !_activ || !AcceptsPointer())
         return;
     PickUp();
 }
 
 void DragMover::OnPointerDrag() {
+    if (!Claims(PointerPhase::Drag))
+        return;
+    // A placed item is never caught again: it would count a second time.
+    if (row_.dragTakesOver && !PressFlag() && !placing_)
+        TakeOver();
     if (!_activ || !AcceptsPointer())
         return;
     if (row_.pickOnFirstDrag && !PressFlag())
@@ -163,6 +179,8 @@ void DragMover::OnPointerDrag() {
 }
 
 void DragMover::OnPointerUp() {
+    if (!Claims(PointerPhase::Up))
+        return;
     held_ = false;
     PressFlag() = false;
     if (!_activ || !BeginRelease())
@@ -174,9 +192,11 @@ void DragMover::OnPointerUp() {
     const engine::Vector2 half = boxCollider
                                      ? engine::Vector2{boxCollider->size.x * 0.5f, boxCollider->size.y * 0.5f}
                                      : engine::Vector2{};
-    const auto hit = dragdrop::DropTest(RayOrigin(), half, transform().forward(), row_.rays,
-                                        [this](const engine::SceneObject& o) { return IsTarget(o); });
-    if (hit) {
+    const dragdrop::DropResult drop =
+        dragdrop::DropTest(RayOrigin(), half, transform().forward(), row_.rays,
+                           [this](const engine::SceneObject& o) { return IsTarget(o); });
+    dropHitAnything_ = drop.hitAnything;
+    if (const auto& hit = drop.hit) {
         if (row_.usedSpace == MoverSpace::Local)
             transform().SetParent(&hit->transform(), true);
         OnHit(*hit);
@@ -184,6 +204,8 @@ void DragMover::OnPointerUp() {
             C_Particle::f_ActivParticle(transform().position(), row_.starsZStep);
         StartRoutine(kUsedRoutine, IEUsed());
     } else {
+        if (row_.upright)
+            transform().SetLocalRotation(engine::Quaternion::identity());
         OnMiss();
         StartRoutine(kReturnRoutine, IEReturn());
     }
@@ -241,6 +263,8 @@ engine::Routine DragMover::IEUsed() {
         dragdrop::Rekey(y, 2, 1.0f, target.y);
     engine::Curve* zCurve = UsedZCurve();
     engine::Curve* scaleCurve = UsedScaleCurve();
+    if (row_.upright)
+        transform().SetRotation(engine::Quaternion::identity());
     OnUsedStart();
     float step = 0.0f;
     do {
@@ -255,6 +279,7 @@ engine::Routine DragMover::IEUsed() {
             const float s = scaleCurve->Evaluate(step);
             transform().SetLocalScale({s, s, 1.0f});
         }
+        OnUsedStep(step);
         co_await engine::NextFrame{};
     } while (step < 1.0f);
     if (row_.stars == MoverStars::End)

@@ -45,6 +45,8 @@ public:
     bool returning() const { return returning_; }
 
 protected:
+    enum class PointerPhase { Down, Drag, Up };
+
     explicit DragMover(const MoverRow& row) : row_(row) {}
 
     // Parents the item to `parent` (keeping its world placement where the row says so) at local (0,0,0),
@@ -68,7 +70,13 @@ protected:
 
     // The prop's own "picked up during this press" flag.
     virtual bool& PressFlag() { return pressFlag_; }
-    // Whether pointer down and drag are taken at all (the books' one-in-flight rule).
+    // Runs first on every pointer event, ready or not; false drops the event (a lock shared by a level's
+    // items).
+    virtual bool Claims(PointerPhase phase) {
+        (void)phase;
+        return true;
+    }
+    // Whether pointer down and drag of a ready item are taken (the books' one-in-flight rule).
     virtual bool AcceptsPointer() const { return true; }
     // First step of a release of an active item; false drops the release.
     virtual bool BeginRelease() { return true; }
@@ -84,16 +92,21 @@ protected:
     virtual engine::Curve* UsedZCurve() { return nullptr; }
     virtual engine::Curve* UsedScaleCurve() { return nullptr; }
     virtual void OnUsedStart() {}
+    // After each placement of the used flight, with its step.
+    virtual void OnUsedStep(float step) { (void)step; }
     virtual engine::Vector3 HomePosition() const;
     virtual void OnReturnEnd() {}
 
     engine::Vector3 RayOrigin() const;
+    // Whether the last release's drop test met any collider at all (read in OnMiss: a wrong place or none).
+    bool dropHitAnything() const { return dropHitAnything_; }
     // The item's position in a flight's space.
     engine::Vector3 PositionIn(MoverSpace space) const;
     void PlaceIn(MoverSpace space, engine::Vector3 p);
 
 private:
     void PickUp();
+    void TakeOver();
     engine::Routine IEActiv();
     engine::Routine IEUsed();
     engine::Routine IEReturn();
@@ -103,6 +116,7 @@ private:
     bool held_ = false;
     bool placing_ = false;
     bool returning_ = false;
+    bool dropHitAnything_ = false;
 };
 
 namespace dragdrop {

@@ -16,17 +16,22 @@ std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 o, engine::Vector2 ha
     }};
 }
 
-std::optional<engine::RaycastHit> DropTest(engine::Vector3 origin, engine::Vector2 halfSize,
-                                           engine::Vector3 direction, int rays,
-                                           const std::function<bool(const engine::SceneObject&)>& matches) {
+DropResult DropTest(engine::Vector3 origin, engine::Vector2 halfSize, engine::Vector3 direction, int rays,
+                    const std::function<bool(const engine::SceneObject&)>& matches) {
     const auto origins = DropOrigins(origin, halfSize);
     const int count = std::clamp(rays, 0, static_cast<int>(origins.size()));
+    DropResult result;
     for (int i = 0; i < count; ++i) {
         auto hit = engine::Raycast(origins[static_cast<std::size_t>(i)], direction, kDropRayLength);
-        if (hit && matches(hit->sceneObject()))
-            return hit;
+        if (!hit)
+            continue;
+        result.hitAnything = true;
+        if (matches(hit->sceneObject())) {
+            result.hit = hit;
+            break;
+        }
     }
-    return std::nullopt;
+    return result;
 }
 
 }  // namespace dragdrop

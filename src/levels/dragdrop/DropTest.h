@@ -21,9 +21,13 @@ inline constexpr float kDropRayLength = 10.0f;
 // Centre, then (+w/2, +h/2), (+w/2, -h/2), (-w/2, +h/2), (-w/2, -h/2), in that order.
 std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 origin, engine::Vector2 halfSize);
 
+struct DropResult {
+    std::optional<engine::RaycastHit> hit;  // the first ray's collider that matched
+    bool hitAnything = false;               // some ray met a collider, matching or not
+};
+
 // Casts `rays` (1 to 5) of the origins along `direction`; a ray that meets another collider first fails.
-std::optional<engine::RaycastHit> DropTest(engine::Vector3 origin, engine::Vector2 halfSize,
-                                           engine::Vector3 direction, int rays,
-                                           const std::function<bool(const engine::SceneObject&)>& matches);
+DropResult DropTest(engine::Vector3 origin, engine::Vector2 halfSize, engine::Vector3 direction, int rays,
+                    const std::function<bool(const engine::SceneObject&)>& matches);
 
 }  // namespace dragdrop

@@ -63,8 +63,14 @@ struct MoverRow {
     float pickFactor = 1.5f;
     bool restoreScale = false;  // the release puts firstScale back
     int pickSound = Slot(SoundDefine::TakeItems);
+    // The item is set upright: world rotation reset at the pick-up and at the used flight's start, local
+    // rotation reset when it misses.
+    bool upright = false;
     bool pickOnFirstDrag = false;  // a press that did not pick up picks up on its first drag frame
-    bool dragAtOwnZ = false;       // else at dragZ
+    // A drag frame of a hold that has not picked up catches the item even while it pops in or flies home:
+    // that motion stops and the item is picked up and ready.
+    bool dragTakesOver = false;
+    bool dragAtOwnZ = false;  // else at dragZ
     float dragZ = 0.0f;
     MoverRayFrom rayFrom = MoverRayFrom::Self;
     int rays = 5;

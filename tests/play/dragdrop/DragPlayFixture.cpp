@@ -11,6 +11,7 @@
 #include "game/C_DoneRoom.h"
 #include "game/C_Preloader.h"
 #include "game/C_ReturnButton.h"
+#include "game/C_SaundMananger.h"
 #include "game/C_StartAndEndHause.h"
 #include "game/LevelPool.h"
 #include "game/PlayerData.h"
@@ -19,6 +20,26 @@
 
 namespace {
 constexpr int kDragFrames = 8;
+}
+
+void TaskSounds::Sample() {
+    const C_SaundMananger& sound = *C_SaundMananger::mc_this;
+    const std::array<const engine::AudioSource*, 2> channels{sound.mh_LevelsSaundClick_0.get(),
+                                                             sound.mh_LevelsSaundClick_1.get()};
+    for (size_t i = 0; i < channels.size(); ++i) {
+        const engine::AudioSource& c = *channels[i];
+        Seen now{c.clip().get(), c.time(), c.isPlaying()};
+        Seen& was = seen_[i];
+        if (now.playing && now.clip && (now.clip != was.clip || !was.playing || now.time < was.time))
+            started.push_back(now.clip->name);
+        was = now;
+    }
+}
+
+int TaskSounds::Count(const std::string& name) const {
+    int n = 0;
+    for (const std::string& s : started) n += s == name ? 1 : 0;
+    return n;
 }
 
 void DragPlayTest::StartHouse(RoomId room) {
@@ -79,6 +100,12 @@ void DragPlayTest::DragToPlace(const DragMover& item) {
     ASSERT_TRUE(RunUntil([&item] { return item._activ; }, 600)) << item.sceneObject().name();
     const engine::Vector3 spot = item.c_target->mh_target->transform().position();
     finger.DragWorld(item.transform().position(), {spot.x, spot.y, 0.0f}, kDragFrames);
+}
+
+void DragPlayTest::PlaceCounted(const DragMover& item, const std::function<int()>& count) {
+    const int before = count();
+    DragToPlace(item);
+    ASSERT_TRUE(RunUntil([&count, before] { return count() < before; }, 600)) << item.sceneObject().name();
 }
 
 void DragPlayTest::DragAway(const DragMover& item) {

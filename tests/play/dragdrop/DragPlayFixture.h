@@ -2,8 +2,12 @@
 // with Finger drags through the real pointer path.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_GameMananger.h"
@@ -17,6 +21,23 @@ inline void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
     EXPECT_NEAR(a.y, b.y, 1e-5f);
     EXPECT_NEAR(a.z, b.z, 1e-5f);
 }
+
+// The task one-shots started between samples: a channel starts a clip when its clip changes or its time goes
+// back. Sample after every frame or pointer action that may play one.
+class TaskSounds {
+public:
+    void Sample();
+    std::vector<std::string> started;
+    int Count(const std::string& name) const;
+
+private:
+    struct Seen {
+        const engine::AudioClip* clip = nullptr;
+        float time = 0.0f;
+        bool playing = false;
+    };
+    std::array<Seen, 2> seen_{};
+};
 
 class DragPlayTest : public engine::testing::TestWorld {
 protected:
@@ -38,6 +59,9 @@ protected:
     void LeaveTask();
     // Waits for the item to be ready, drags it onto its marker's current spot and lets go.
     void DragToPlace(const DragMover& item);
+    // DragToPlace, then waits until `count` (items still to place) has gone down; a count that reads below
+    // zero once the level object is gone passes too.
+    void PlaceCounted(const DragMover& item, const std::function<int()>& count);
     // Drags the item somewhere empty (a miss).
     void DragAway(const DragMover& item);
     // Waits until the won task has handed back to the house.

@@ -19,7 +19,9 @@ TEST_F(HouseTest, AReloadDuringARoomSequenceDoesNotBlockTheNextSceneSwitch) {
     EnterTask(E_Level::tableKithen);
     task(E_Level::tableKithen).Win();
     ASSERT_TRUE(RunUntil([] { return !C_DoneRoom::m_doneWorkRoom; }, 600));
-    // Back to the first scene through the start sign, in the middle of the sequence.
+    // Back to the first scene through the start sign, in the middle of the sequence; the selection passes a
+    // player who has chosen straight on to the house.
+    PlayerData::IsFirstChooseCharacter(false);
     engine::SceneObject* sign = engine::SceneObject::Find("Hause/HauseBody/HomeSign");
     ASSERT_NE(sign, nullptr);
     finger.TapAt(sign->transform().position() + engine::Vector3{0.6f, 0.0f, 0.0f});

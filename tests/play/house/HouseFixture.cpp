@@ -40,11 +40,15 @@ engine::Vector2 UiScreenPoint(const engine::ui::RectTransform& rect) {
             c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f};
 }
 
-void HouseTest::SetUp() {
+void HouseTest::RegisterGame() {
     scenes::RegisterAll(world());
     for (int id = 0; id < kTaskCount; ++id)
         world().resources().Register<engine::Template>(scenes::TaskTemplatePath(TaskOf(id)),
                                                        TestTaskTemplate(TaskOf(id)));
+}
+
+void HouseTest::SetUp() {
+    RegisterGame();
     Seed();
     world().scenes().LoadScene(scenes::kGameSceneName);
     RunFrame();

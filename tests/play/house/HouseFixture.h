@@ -36,6 +36,8 @@ protected:
     // (override Seed), loads "Game" and runs its first frame.
     void SetUp() override;
     virtual void Seed() {}
+    // Registers the game's content with every task swapped for a test task.
+    void RegisterGame();
 
     C_GameMananger& game();
     C_Level& icon(E_Level task);

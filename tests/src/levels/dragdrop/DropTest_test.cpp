@@ -19,34 +19,49 @@ struct DropCase {
     float itemScale;
     std::vector<Box> boxes;
     bool placed;
+    bool hitSomething;  // a miss that met a collider (a wrong place) or none (empty floor)
 };
 
 // The item (authored collider 1 x 1) is let go at (0, 0) at drag depth -2; its rays run along +z.
 const std::vector<DropCase> kCases = {
-    {"centre ray on the target", 5, 1.0f, {{"Goal", {0, 0, 1}, {1, 1}}}, true},
-    {"only the first corner ray", 5, 1.0f, {{"Goal", {0.5f, 0.5f, 1}, {0.2f, 0.2f}}}, true},
-    {"only the last corner ray", 5, 1.0f, {{"Goal", {-0.5f, -0.5f, 1}, {0.2f, 0.2f}}}, true},
+    {"centre ray on the target", 5, 1.0f, {{"Goal", {0, 0, 1}, {1, 1}}}, true, true},
+    {"only the first corner ray", 5, 1.0f, {{"Goal", {0.5f, 0.5f, 1}, {0.2f, 0.2f}}}, true, true},
+    {"only the last corner ray", 5, 1.0f, {{"Goal", {-0.5f, -0.5f, 1}, {0.2f, 0.2f}}}, true, true},
     {"a nearer collider in front of every ray",
      5,
      1.0f,
      {{"Shelf", {0, 0, 0}, {3, 3}}, {"Goal", {0, 0, 1}, {3, 3}}},
-     false},
+     false,
+     true},
     {"a nearer collider on the centre ray only",
      5,
      1.0f,
      {{"Shelf", {0, 0, 0}, {0.2f, 0.2f}}, {"Goal", {0, 0, 1}, {3, 3}}},
+     true,
      true},
-    {"the target contains every origin", 5, 1.0f, {{"Goal", {0, 0, -2}, {3, 3}}}, false},
-    {"the target lies past the ray length", 5, 1.0f, {{"Goal", {0, 0, 8.5f}, {3, 3}}}, false},
-    {"the target just within the ray length", 5, 1.0f, {{"Goal", {0, 0, 7.5f}, {3, 3}}}, true},
-    {"another name under every ray", 5, 1.0f, {{"Other", {0, 0, 1}, {3, 3}}}, false},
+    {"the target contains every origin", 5, 1.0f, {{"Goal", {0, 0, -2}, {3, 3}}}, false, false},
+    {"the target lies past the ray length", 5, 1.0f, {{"Goal", {0, 0, 8.5f}, {3, 3}}}, false, false},
+    {"the target just within the ray length", 5, 1.0f, {{"Goal", {0, 0, 7.5f}, {3, 3}}}, true, true},
+    {"another name under every ray", 5, 1.0f, {{"Other", {0, 0, 1}, {3, 3}}}, false, true},
+    {"another name under the last corner only",
+     5,
+     1.0f,
+     {{"Other", {-0.5f, -0.5f, 1}, {0.2f, 0.2f}}},
+     false,
+     true},
     {"a scaled item casts its corners at the authored half-size",
      5,
      0.5f,
      {{"Goal", {0.5f, 0.5f, 1}, {0.2f, 0.2f}}},
+     true,
      true},
-    {"centre ray only: a target under a corner", 1, 1.0f, {{"Goal", {0.5f, 0.5f, 1}, {0.2f, 0.2f}}}, false},
-    {"centre ray only: a target under the centre", 1, 1.0f, {{"Goal", {0, 0, 1}, {0.2f, 0.2f}}}, true},
+    {"centre ray only: a target under a corner",
+     1,
+     1.0f,
+     {{"Goal", {0.5f, 0.5f, 1}, {0.2f, 0.2f}}},
+     false,
+     false},
+    {"centre ray only: a target under the centre", 1, 1.0f, {{"Goal", {0, 0, 1}, {0.2f, 0.2f}}}, true, true},
 };
 
 class DropTestCase : public MoverStage, public ::testing::WithParamInterface<DropCase> {};
@@ -66,6 +81,7 @@ TEST_P(DropTestCase, PlacesOrReturns) {
     if (!c.placed) {
         EXPECT_TRUE(item._activ) << c.what;
         EXPECT_EQ(At(item), kSlotA) << c.what;
+        EXPECT_EQ(item.missHitSomething, c.hitSomething) << c.what;
     }
 }
 

@@ -216,6 +216,85 @@ TEST_F(MoverPatternTest, SceneEndKeysAreKeptForLocalFlights) {
 
 namespace {
 
+// A row whose drag catches the item out of its pop-in or its flight home, as the trash pieces' is.
+constexpr MoverRow TakeOverRow() {
+    MoverRow row = kProbeRow;
+    row.dragTakesOver = true;
+    row.pickScale = MoverPickScale::FirstScaleTimes;
+    row.restoreScale = true;
+    row.entry = MoverEntry::PopIn;
+    row.entrySpeed = 0.8f;
+    return row;
+}
+
+TEST_F(MoverPatternTest, DragCatchesAnItemThatPopsInOrFliesHome) {
+    ProbeMover& item = MakeItem(TakeOverRow());
+    item.ResetHome(*home);
+    item.PopIn();
+    RunFrames(10);
+    ASSERT_FALSE(item._activ);
+    engine::testing::Finger finger(world());
+    finger.PressAt(At(item));
+    EXPECT_FALSE(item.held());  // the press finds it busy
+    finger.MoveToWorld({1.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(item.held());
+    EXPECT_TRUE(item._activ);
+    EXPECT_EQ(item.transform().localScale(), item.firstScale * 1.5f);  // not the pop-in's
+    finger.Hold(90);  // long past the end the pop-in would have had
+    EXPECT_NEAR(At(item).x, 1.0f, 1e-5f);
+    EXPECT_EQ(item.transform().localScale(), item.firstScale * 1.5f);
+    finger.Release();  // a miss
+    ASSERT_TRUE(item.returning());
+    RunFrames(5);
+    finger.PressAt(At(item));
+    finger.MoveToWorld({-1.0f, 1.0f, 0.0f});
+    EXPECT_FALSE(item.returning());
+    finger.Hold(60);
+    EXPECT_NEAR(At(item).x, -1.0f, 1e-5f);
+    EXPECT_NEAR(At(item).y, 1.0f, 1e-5f);
+    finger.Release();
+    Settle(item);
+    EXPECT_EQ(At(item), kSlotA);
+    EXPECT_EQ(item.misses, 2);
+}
+
+TEST_F(MoverPatternTest, APlacedItemIsNeverCaughtAgain) {
+    ProbeMover& item = MakeItem(TakeOverRow());
+    Wall("Goal", {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f});
+    Drag(item, {0.0f, 0.0f, 0.0f});
+    RunFrames(3);
+    ASSERT_TRUE(item.placing());
+    Drag(item, {1.5f, 1.5f, 0.0f});  // in flight
+    Settle(item);
+    ASSERT_EQ(item.placed, 1);
+    const engine::Vector3 landed = At(item);
+    Drag(item, {1.5f, 1.5f, 0.0f});  // at rest on its place
+    RunFrames(60);
+    EXPECT_EQ(item.placed, 1);
+    EXPECT_EQ(At(item), landed);
+    EXPECT_EQ(clicks->texts.size(), 1u);
+}
+
+TEST_F(MoverPatternTest, RefusedPointerEventsDoNothingEvenOnAReadyItem) {
+    ProbeMover& item = MakeItem();
+    item.locked = true;
+    Drag(item, {1.5f, 1.0f, 0.0f});
+    RunFrames(3);
+    EXPECT_EQ(At(item), kSlotA);
+    EXPECT_TRUE(item._activ);
+    EXPECT_TRUE(clicks->texts.empty());
+}
+
+TEST_F(MoverPatternTest, UsedFlightHookSeesEveryStepOnce) {
+    ProbeMover& item = MakeItem();
+    Wall("Goal", {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f});
+    Drag(item, {0.0f, 0.0f, 0.0f});
+    Settle(item);
+    ASSERT_EQ(item.usedSteps.size(), 16u);  // speed 4 at 1/64 s
+    for (size_t i = 0; i < item.usedSteps.size(); ++i)
+        EXPECT_FLOAT_EQ(item.usedSteps[i], static_cast<float>(i + 1) / 16.0f);
+}
+
 // A prop whose start scale is 1 but whose rest scale is not: the return must keep the rest scale that the
 // release put back, not the start scale.
 TEST_F(MoverPatternTest, ReturnKeepsTheRestoredRestScaleWhenTheRowSaysSo) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "levels/dragdrop/DragMover.h"
 
@@ -14,6 +15,10 @@ public:
     engine::Curve usedY;
     std::string targetName;
     int placed = 0;
+    int misses = 0;
+    bool missHitSomething = false;  // at the last miss: some ray met a collider
+    std::vector<float> usedSteps;   // the used flight's steps, as its per-frame hook saw them
+    bool locked = false;            // refuses every pointer event, as a level-wide lock held elsewhere
 
     using DragMover::PopIn;
     using DragMover::ResetHome;
@@ -27,6 +32,12 @@ protected:
         return !targetName.empty() && hit.name() == targetName;
     }
     void OnPlaced() override { ++placed; }
+    void OnMiss() override {
+        ++misses;
+        missHitSomething = dropHitAnything();
+    }
+    void OnUsedStep(float step) override { usedSteps.push_back(step); }
+    bool Claims(PointerPhase) override { return !locked; }
 };
 
 // A fridge-like row: five rays from the item, flights at speed 4, y-slide entry at speed 2.

@@ -1,0 +1,28 @@
+#include "levels/dragdrop/C_TableObjMover.h"
+
+#include "engine/math/Quaternion.h"
+#include "levels/dragdrop/C_TableCabinetMananger.h"
+
+void C_TableObjMover::StartGame(engine::Ref<engine::SceneObject> parent) {
+    ResetHome(*parent);
+    transform().SetLocalRotation(engine::Quaternion::identity());
+    PopIn();
+}
+
+bool C_TableObjMover::IsTarget(const engine::SceneObject& hit) const {
+    return !targetName.empty() && hit.name() == targetName;
+}
+
+void C_TableObjMover::OnPickUp() {
+    if (mh_targetSpriteRenderer && ms_sprite)
+        mh_targetSpriteRenderer->SetSprite(ms_sprite);
+}
+
+engine::Vector3 C_TableObjMover::UsedTarget() {
+    _pos = DragMover::UsedTarget();
+    return _pos;
+}
+
+void C_TableObjMover::OnPlaced() {
+    c_tableCabinetMananger->AddCount();
+}

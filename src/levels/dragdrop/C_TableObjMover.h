@@ -1,0 +1,63 @@
+// A desk item of the study table: pops up on a random start place and is dragged onto its own place on
+// the desk, where its marker stands.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/DragMover.h"
+
+class C_TableCabinetMananger;
+
+class C_TableObjMover : public DragMover {
+public:
+    static constexpr MoverRow kRow{
+        .clickText = "table_cabinet",
+        .pickScale = MoverPickScale::FirstScaleTimes,
+        .pickFactor = 1.5f,
+        .restoreScale = true,
+        .pickSound = Slot(SoundDefine::TakeItems),
+        .upright = true,
+        .pickOnFirstDrag = true,
+        .dragAtOwnZ = true,
+        .rayFrom = MoverRayFrom::Anchor,
+        .rays = 5,
+        .stars = MoverStars::End,
+        .starsZStep = -0.1f,
+        .usedSpeed = 4.0f,
+        .usedArc = 2.0f,
+        .returnSpeed = 2.0f,
+        .entry = MoverEntry::PopIn,
+        .entrySpeed = 0.8f,
+        .entryRoutine = "IEActivGame",
+        .returnSpace = MoverSpace::Local,
+        .returnEnds = MoverEnds::Destination,
+        .returnEnd = MoverReturnEnd::Nothing,
+    };
+
+    C_TableObjMover() : DragMover(kRow) {}
+
+    engine::Ref<C_TableCabinetMananger> c_tableCabinetMananger;
+    engine::Ref<engine::SpriteRenderer> mh_targetSpriteRenderer;  // given ms_sprite at each pick-up
+    std::shared_ptr<const engine::Sprite> ms_sprite;
+    engine::Curve ac_scaleStart;
+    engine::Curve usedX;
+    engine::Curve usedY;
+    engine::Vector3 _pos;  // where the item flies: its marker's spot at the release
+    std::string targetName;
+    bool targetActive = false;  // the pick-up has run for this hold
+
+    void StartGame(engine::Ref<engine::SceneObject> parent);
+
+protected:
+    engine::Curve& EntryCurve() override { return ac_scaleStart; }
+    engine::Curve& UsedXCurve() override { return usedX; }
+    engine::Curve& UsedYCurve() override { return usedY; }
+    bool IsTarget(const engine::SceneObject& hit) const override;
+    bool& PressFlag() override { return targetActive; }
+    void OnPickUp() override;
+    engine::Vector3 UsedTarget() override;
+    void OnPlaced() override;
+};
