@@ -13,9 +13,7 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
         world_.phases().Add(Phase::Animate, 20, "audio", [this] { Advance(world_.time().unscaledDelta); });
 }
 
-AudioSystem::~AudioSystem() {
-    world_.phases().Remove(phase_);
-}
+AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Add(AudioSource& source) {
     sources_.push_back(&source);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -40,10 +41,10 @@ private:
     World& world_;
     std::vector<AudioSource*> sources_;
     bool paused_ = false;
-    std::uint64_t phase_ = 0;
     std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
     std::vector<float> lastMix_;
     double mixDebt_ = 0.0;  // fraction of a sample carried to the next frame
+    Subscription phase_;    // last: removed before the rest goes
 };
 
 // The global pause of all audio in the current World.

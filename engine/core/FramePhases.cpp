@@ -6,54 +6,72 @@
 
 namespace engine {
 
-std::uint64_t FramePhases::Add(Phase phase, int order, std::string name, Callback callback) {
-    std::uint64_t id = nextId_++;
-    Entry e{id, phase, order, std::move(name), std::move(callback)};
-    // Keep entries ordered by (phase, order), stable for equal keys.
-    auto pos = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
-    if (running_) {
-        // Inserting would shift the walk; park it at the end and resort after the walk.
-        entries_.push_back(std::move(e));
-    } else {
-        entries_.insert(pos, std::move(e));
-    }
-    return id;
-}
+struct FramePhases::Table final : Subscription::Source {
+    struct Entry {
+        std::uint64_t id;
+        Phase phase;
+        int order;
+        std::string name;
+        Callback callback;
+        bool removed = false;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t nextId = 1;
+    int running = 0;
 
-void FramePhases::Remove(std::uint64_t id) {
-    for (Entry& e : entries_) {
-        if (e.id == id)
-            e.removed = true;
+    static bool Before(const Entry& a, const Entry& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     }
-    if (!running_)
-        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+
+    void Unsubscribe(std::uint64_t id) override {
+        for (Entry& e : entries) {
+            if (e.id == id)
+                e.removed = true;
+        }
+        if (!running)
+            std::erase_if(entries, [](const Entry& e) { return e.removed; });
+    }
+};
+
+FramePhases::FramePhases() : table_(std::make_shared<Table>()) {}
+
+Subscription FramePhases::Add(Phase phase, int order, std::string name, Callback callback) {
+    Table& t = *table_;
+    std::uint64_t id = t.nextId++;
+    Table::Entry e{id, phase, order, std::move(name), std::move(callback)};
+    if (t.running) {
+        // Inserting would shift the walk; park it at the end and resort after the walk.
+        t.entries.push_back(std::move(e));
+    } else {
+        // Ordered by (phase, order), stable for equal keys.
+        auto pos = std::upper_bound(t.entries.begin(), t.entries.end(), e, Table::Before);
+        t.entries.insert(pos, std::move(e));
+    }
+    return Subscription(table_, id);
 }
 
 bool FramePhases::Has(Phase phase) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.phase == phase && !e.removed; });
+    return std::any_of(table_->entries.begin(), table_->entries.end(),
+                       [&](const Table::Entry& e) { return e.phase == phase && !e.removed; });
 }
 
 void FramePhases::Run(Phase phase) {
-    ++running_;
-    size_t n = entries_.size();
+    Table& t = *table_;
+    ++t.running;
+    size_t n = t.entries.size();
     for (size_t i = 0; i < n; ++i) {
-        if (entries_[i].phase != phase || entries_[i].removed)
+        if (t.entries[i].phase != phase || t.entries[i].removed)
             continue;
-        Callback cb = entries_[i].callback;  // the entry may move while it runs
+        Callback cb = t.entries[i].callback;  // the entry may move while it runs
         try {
             cb();
         } catch (...) {
-            Log::CurrentException(entries_[i].name);
+            Log::CurrentException(t.entries[i].name);
         }
     }
-    if (--running_ == 0) {
-        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
-        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-        });
+    if (--t.running == 0) {
+        std::erase_if(t.entries, [](const Table::Entry& e) { return e.removed; });
+        std::stable_sort(t.entries.begin(), t.entries.end(), Table::Before);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -8,61 +9,88 @@
 
 namespace engine {
 
-Input::Input(World& world) : world_(world) {
+struct Input::LayerSlot final : Subscription::Source {
+    PointerLayer* layer = nullptr;
+    std::uint64_t id = 0;
+    void Unsubscribe(std::uint64_t which) override {
+        if (which == id)
+            layer = nullptr;
+    }
+};
+
+Input::Input(World& world) : world_(world), layer_(std::make_shared<LayerSlot>()) {
     samplePhase_ = world.phases().Add(Phase::Input, 0, "input sampling", [this] { Sample(); });
-    dispatchPhase_ =
-        world.phases().Add(Phase::Pointer, 0, "collider pointer dispatch", [this] { Dispatch(); });
+    pointerPhase_ = world.phases().Add(Phase::Pointer, 0, "pointer dispatch", [this] { PointerPhase(); });
 }
 
-Input::~Input() {
-    world_.phases().Remove(samplePhase_);
-    world_.phases().Remove(dispatchPhase_);
+Input::~Input() = default;
+
+void Input::Push(const PointerEvent& event) {
+    events_.push_back(event);
 }
 
-void Input::PushPress(Vector2 screen) {
-    raw_.push_back({Kind::Press, screen});
+Subscription Input::AttachLayer(PointerLayer& layer) {
+    layer_->layer = &layer;
+    return Subscription(layer_, ++layer_->id);
 }
-void Input::PushMove(Vector2 screen) {
-    raw_.push_back({Kind::Move, screen});
-}
-void Input::PushRelease(Vector2 screen) {
-    raw_.push_back({Kind::Release, screen});
+
+bool Input::IsPointerOverUI() const {
+    return layer_->layer != nullptr && layer_->layer->IsOver(frame_.position);
 }
 
 void Input::Sample() {
-    down_ = up_ = false;
-    while (!raw_.empty()) {
-        const RawEvent& e = raw_.front();
+    frame_.down = frame_.up = false;
+    bool& held = frame_.held;
+    while (!events_.empty()) {
+        const PointerEvent& e = events_.front();
         if (capture_) {
-            bool endsGamePress = e.kind == Kind::Release && held_;
+            bool endsGamePress = e.kind == Kind::Release && held;
             bool taken = false;
             auto capture = capture_;  // it may clear itself
             World::Guard("the pointer capture", nullptr, [&] { taken = capture(e); });
             if (taken && !endsGamePress) {
-                raw_.pop_front();
+                events_.pop_front();
                 continue;
             }
         }
-        if (e.kind == Kind::Move) {
-            position_ = e.position;
-        } else if (e.kind == Kind::Press) {
-            if (!held_) {
-                if (down_ || up_)
+        if (e.kind == Kind::Press) {
+            if (!held) {
+                if (frame_.down || frame_.up)
                     break;  // one transition a frame; the rest waits
-                down_ = held_ = true;
+                frame_.down = held = true;
             }
-            position_ = e.position;
-        } else {
-            if (held_) {
-                if (down_ || up_)
+        } else if (e.kind == Kind::Release) {
+            if (held) {
+                if (frame_.down || frame_.up)
                     break;
-                up_ = true;
-                held_ = false;
+                frame_.up = true;
+                held = false;
             }
-            position_ = e.position;
         }
-        raw_.pop_front();
+        frame_.position = e.position;
+        events_.pop_front();
     }
+}
+
+void Input::PointerPhase() {
+    // The camera is asked once a frame; handlers read the prepared line.
+    std::optional<Ray> pressRay;
+    frame_.line.reset();
+    if (Camera* cam = Camera::main()) {
+        const Vector2 p = frame_.position;
+        frame_.line = Ray{cam->ScreenToWorld({p.x, p.y, 0.0f}), cam->transform().forward().normalized()};
+        if (frame_.down)
+            pressRay = cam->ScreenPointToRay(p);
+    }
+    if (PointerLayer* ui = layer_->layer) {
+        try {
+            ui->ProcessPointer(frame_);
+        } catch (...) {
+            Log::CurrentException("ui events");
+        }
+    }
+    if (colliderDispatch)
+        DispatchColliders(pressRay);
 }
 
 namespace {
@@ -82,22 +110,20 @@ void Send(SceneObject& obj, void (Behaviour::*hook)(), const char* name) {
 }
 }  // namespace
 
-void Input::Dispatch() {
-    if (!colliderDispatch)
-        return;
-    if (down_) {
+void Input::DispatchColliders(const std::optional<Ray>& pressRay) {
+    if (frame_.down) {
         pressed_.reset();
-        if (Camera* cam = Camera::main()) {
-            if (auto hit = Raycast(cam->ScreenPointToRay(position_))) {
+        if (pressRay) {
+            if (auto hit = Raycast(*pressRay)) {
                 pressed_ = &hit->sceneObject();
                 Send(hit->sceneObject(), &Behaviour::OnPointerDown, "OnPointerDown");
             }
         }
-    } else if (held_) {
+    } else if (frame_.held) {
         if (SceneObject* o = pressed_.get())
             Send(*o, &Behaviour::OnPointerDrag, "OnPointerDrag");
     }
-    if (up_) {
+    if (frame_.up) {
         if (SceneObject* o = pressed_.get())
             Send(*o, &Behaviour::OnPointerUp, "OnPointerUp");
         pressed_.reset();

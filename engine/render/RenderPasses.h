@@ -1,12 +1,14 @@
 #pragma once
 // A World service: the extra drawing passes of a frame after the scene's renderers (the UI's canvases
-// register here), run by order, then by registration.
+// register here), run by order, then by registration. Whoever adds a pass holds the returned handle.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/render/raster/Raster.h"
 
 namespace engine {
@@ -24,21 +26,19 @@ public:
     static constexpr int kUiOrder = 1000;
 
     using Pass = std::function<void(RenderContext&)>;
-    std::uint64_t Add(int order, std::string name, Pass pass);
-    void Remove(std::uint64_t id);
+
+    RenderPasses();
+    RenderPasses(const RenderPasses&) = delete;
+    RenderPasses& operator=(const RenderPasses&) = delete;
+
+    [[nodiscard]] Subscription Add(int order, std::string name, Pass pass);
     // Runs every pass; an exception from one is logged and the others still draw.
     void Run(RenderContext& context) const;
-    bool empty() const { return passes_.empty(); }
+    bool empty() const;
 
 private:
-    struct Entry {
-        std::uint64_t id;
-        int order;
-        std::string name;
-        Pass pass;
-    };
-    std::vector<Entry> passes_;
-    std::uint64_t nextId_ = 1;
+    struct Table;
+    std::shared_ptr<Table> table_;
 };
 
 }  // namespace engine

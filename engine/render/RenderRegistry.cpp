@@ -25,9 +25,7 @@ RenderRegistry::RenderRegistry(World& world) : world_(world) {
                                  [this] { AnimateAll(world_.time().delta); });
 }
 
-RenderRegistry::~RenderRegistry() {
-    world_.phases().Remove(phase_);
-}
+RenderRegistry::~RenderRegistry() = default;
 
 void RenderRegistry::Add(Renderer& renderer) {
     renderer.sequence_ = nextSequence_++;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+
 namespace engine {
 
 class World;
@@ -45,7 +47,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Animated*> animated_;
     std::uint64_t nextSequence_ = 1;
-    std::uint64_t phase_ = 0;
+    Subscription phase_;
 };
 
 }  // namespace engine

@@ -6,11 +6,9 @@
 
 namespace engine {
 
-TweenManager::TweenManager(World& world) {
-    World* w = &world;
-    world.phases().Add(Phase::Animate, 0, "tweens",
-                       [this, w] { Step(w->time().delta, w->time().unscaledDelta); });
-}
+TweenManager::TweenManager(World& world)
+    : phase_(world.phases().Add(Phase::Animate, 0, "tweens",
+                                [this, &world] { Step(world.time().delta, world.time().unscaledDelta); })) {}
 
 Tween TweenManager::Add(std::shared_ptr<TweenState> state) {
     if (state) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     TweenManager() = default;
     // As a World service: steps every tween in the frame's animate phase.
     explicit TweenManager(World& world);
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
     // Takes a new tween; it is first stepped in the next Step call.
     Tween Add(std::shared_ptr<TweenState> state);
@@ -41,6 +44,7 @@ private:
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
     int stepping_ = 0;
+    Subscription phase_;  // last: removed before the tweens go
 };
 
 }  // namespace engine

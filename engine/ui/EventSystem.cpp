@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderPasses.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiHost.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine::ui {
 namespace {
@@ -51,8 +53,15 @@ Selectable* HandlerOf(SceneObject* object) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) {
-    host::Connect(world, *this);
+EventSystem::EventSystem(World& world) : world_(world), input_(world.Service<Input>()) {
+    pointerLayer_ = input_.AttachLayer(*this);
+    drawPass_ = world.Service<RenderPasses>().Add(
+        RenderPasses::kUiOrder, "ui canvases", [this](RenderContext& target) {
+            Vector2 size{static_cast<float>(target.width), static_cast<float>(target.height)};
+            for (const UiDrawList& list : BuildDrawLists(size)) {
+                PaintUi(target.raster, list);
+            }
+        });
 }
 
 EventSystem::~EventSystem() = default;
@@ -92,7 +101,8 @@ Vector2 EventSystem::screenSize() const {
     if (screenOverride_) {
         return *screenOverride_;
     }
-    Vector2 s = host::ScreenPixels(world_);
+    const Screen& screen = world_.screen();
+    Vector2 s{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     return s.x > 0.0f && s.y > 0.0f ? s : kReferenceScreen;
 }
 
@@ -134,11 +144,11 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 bool EventSystem::IsPointerOverUI() const {
-    return IsPointerOverUI(host::PointerPosition(world_));
+    return IsPointerOverUI(input_.pointerPosition());
 }
 
 std::vector<UiHit> EventSystem::RaycastAtPointer() const {
-    return RaycastAll(host::PointerPosition(world_));
+    return RaycastAll(input_.pointerPosition());
 }
 
 void EventSystem::RebuildLayouts() {
@@ -147,7 +157,7 @@ void EventSystem::RebuildLayouts() {
     }
 }
 
-void EventSystem::ProcessPointer(const PointerSample& sample) {
+void EventSystem::ProcessPointer(const PointerFrame& sample) {
     RebuildLayouts();
     PointerEventData data{sample.position, pressPosition_};
     if (sample.down) {

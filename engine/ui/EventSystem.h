@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTypes.h"
@@ -30,15 +32,8 @@ struct UiHit {
     int depth = 0;  // draw position within its canvas; higher is drawn later (on top)
 };
 
-// One frame of the pointer, in screen pixels with y up from the bottom-left.
-struct PointerSample {
-    Vector2 position;
-    bool down = false;  // pressed this frame
-    bool held = false;  // held during this frame (the press frame included)
-    bool up = false;    // released this frame
-};
-
-class EventSystem {
+// The pointer's UI layer: the input's pointer phase hands it each frame before the colliders get theirs.
+class EventSystem final : public PointerLayer {
 public:
     explicit EventSystem(World& world);
     ~EventSystem();
@@ -63,7 +58,8 @@ public:
     std::vector<UiHit> RaycastAtPointer() const;
 
     // The pointer phase: layout, then the events of this frame's pointer.
-    void ProcessPointer(const PointerSample& sample);
+    void ProcessPointer(const PointerFrame& sample) override;
+    bool IsOver(Vector2 screenPoint) const override { return IsPointerOverUI(screenPoint); }
     Selectable* pressedSelectable() const { return pressed_.get(); }
 
     // Lays out every canvas.
@@ -82,11 +78,13 @@ private:
     void Walk(const Canvas& canvas, Fn&& fn) const;
 
     World& world_;
+    Input& input_;
     std::vector<Entry> canvases_;
     std::uint64_t nextSerial_ = 1;
     Ref<Selectable> pressed_;
     Vector2 pressPosition_;
     std::optional<Vector2> screenOverride_;  // the target size while drawing
+    Subscription pointerLayer_, drawPass_;
 };
 
 }  // namespace engine::ui

@@ -57,9 +57,7 @@ Runtime::Runtime(engine::World& world) : world_(world) {
     }
 }
 
-Runtime::~Runtime() {
-    world_.phases().Remove(phase_);
-}
+Runtime::~Runtime() = default;
 
 Runtime& Runtime::Get(const char* what) {
     engine::World* w = engine::World::currentOrNull();

@@ -12,6 +12,7 @@
 #include "admob/FullScreenAd.h"
 #include "admob/Sim.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 class World;
@@ -57,7 +58,7 @@ private:
     engine::World& world_;
     std::vector<Timer> timers_;
     std::array<float, 5> fillCredit_{};
-    std::uint64_t phase_ = 0;
+    engine::Subscription phase_;  // last: removed before the timers go
 };
 
 // The process-wide setting and flags (thread-safe).

@@ -83,8 +83,8 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
-                    events.push_back(
-                        {Kind::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                    events.push_back({Kind::Move, ScreenPoint(static_cast<float>(e.motion.x),
+                                                              static_cast<float>(e.motion.y))});
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -95,8 +95,9 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 if (down == mouseDown_)
                     break;
                 mouseDown_ = down;
-                events.push_back({down ? Kind::Press : Kind::Release, static_cast<float>(e.button.x),
-                                  static_cast<float>(e.button.y)});
+                events.push_back(
+                    {down ? Kind::Press : Kind::Release,
+                     ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
             }
             case SDL_FINGERDOWN:
@@ -112,12 +113,12 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 if (e.type == SDL_FINGERDOWN && !fingerDown_) {
                     fingerDown_ = true;
                     finger_ = e.tfinger.fingerId;
-                    events.push_back({Kind::Press, x, y});
+                    events.push_back({Kind::Press, ScreenPoint(x, y)});
                 } else if (e.type == SDL_FINGERUP && fingerDown_) {
                     fingerDown_ = false;
-                    events.push_back({Kind::Release, x, y});
+                    events.push_back({Kind::Release, ScreenPoint(x, y)});
                 } else if (e.type == SDL_FINGERMOTION && fingerDown_) {
-                    events.push_back({Kind::Move, x, y});
+                    events.push_back({Kind::Move, ScreenPoint(x, y)});
                 }
                 break;
             }
@@ -126,6 +127,11 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
         }
     }
     return !closeRequested_;
+}
+
+Vector2 SdlWindow::ScreenPoint(float x, float y) const {
+    // Screen points have their origin at the bottom left.
+    return {x, static_cast<float>(Height()) - y};
 }
 
 int SdlWindow::Width() const {

@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/PointerEvent.h"
 #include "engine/render/raster/Image.h"
 
 namespace engine {
-
-// One pointer event in window pixels (y down), in the order they happened.
-struct PointerEvent {
-    enum class Kind { Press, Move, Release };
-    Kind kind;
-    float x;
-    float y;
-};
 
 struct WindowOptions {
     std::string title = "House";
@@ -35,7 +28,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Appends the pending pointer events; false once the window was asked to close.
+    // Appends the pending pointer events in screen points (origin bottom left); false once the window was
+    // asked to close.
     bool Poll(std::vector<PointerEvent>& events);
     bool CloseRequested() const { return closeRequested_; }
 
@@ -47,6 +41,7 @@ public:
 
 private:
     struct Handles;
+    Vector2 ScreenPoint(float windowX, float windowY) const;
     explicit SdlWindow(std::unique_ptr<Handles> handles);
     std::unique_ptr<Handles> handles_;
     bool closeRequested_ = false;

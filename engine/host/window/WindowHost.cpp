@@ -34,9 +34,7 @@ WindowHost::WindowHost(World& world, std::unique_ptr<SdlWindow> window)
         Log::Warning("no audio device, the game runs silently: " + why);
 }
 
-WindowHost::~WindowHost() {
-    world_.phases().Remove(renderPhase_);
-}
+WindowHost::~WindowHost() = default;
 
 bool WindowHost::RunFrame(float delta) {
     events_.clear();
@@ -45,22 +43,8 @@ bool WindowHost::RunFrame(float delta) {
     const int w = window_->Width(), h = window_->Height();
     if (w != world_.screen().width() || h != world_.screen().height())
         world_.screen().SetSize(w, h);
-    // Screen points have their origin at the bottom left.
     Input& pointer = world_.Service<Input>();
-    for (const PointerEvent& e : events_) {
-        const Vector2 at{e.x, static_cast<float>(h) - e.y};
-        switch (e.kind) {
-            case PointerEvent::Kind::Press:
-                pointer.PushPress(at);
-                break;
-            case PointerEvent::Kind::Move:
-                pointer.PushMove(at);
-                break;
-            case PointerEvent::Kind::Release:
-                pointer.PushRelease(at);
-                break;
-        }
-    }
+    for (const PointerEvent& e : events_) pointer.Push(e);
     world_.Step(std::clamp(delta, 0.0f, kMaxDelta));
     return true;
 }

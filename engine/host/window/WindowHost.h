@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/window/AudioOutput.h"
 #include "engine/host/window/SdlWindow.h"
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     Image frame_;
     std::vector<PointerEvent> events_;
-    std::uint64_t renderPhase_ = 0;
+    Subscription renderPhase_;
 };
 
 // The program's window loop: real-time frames paced to the target rate until the window closes, the

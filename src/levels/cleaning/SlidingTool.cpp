@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/CurveRun.h"
@@ -30,11 +29,11 @@ void SlidingTool::OnPointerDown() {
 }
 
 bool SlidingTool::Follow() {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera)
+    const float z = row_.dragZ ? *row_.dragZ : transform().position().z;
+    const std::optional<engine::Vector3> point = engine::input().PointerWorldAt(z);
+    if (!point)
         return false;
-    const engine::Vector2 pointer = engine::input().pointerPosition();
-    const engine::Vector3 at = camera->ScreenToWorld({pointer.x, pointer.y, 0.0f});
+    const engine::Vector3 at = *point;
     if (row_.minMove > 0.0f) {
         engine::Vector3& last = LastDragPoint();
         if (std::hypot(at.x - last.x, at.y - last.y) < row_.minMove)
@@ -42,7 +41,7 @@ bool SlidingTool::Follow() {
         last.x = at.x;
         last.y = at.y;
     }
-    transform().SetPosition({at.x, at.y, row_.dragZ ? *row_.dragZ : transform().position().z});
+    transform().SetPosition(at);
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "levels/dragdrop/DragMover.h"
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Camera.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/DropTest.h"
@@ -19,14 +18,6 @@ void Rekey(engine::Curve& curve, int i, float t, float v) {
         curve.SetKey(i, t, v);
     else
         curve.AddKey(t, v);
-}
-
-engine::Vector3 PointerWorld() {
-    const engine::Vector2 p = engine::input().pointerPosition();
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera)
-        throw std::runtime_error("no main camera");
-    return camera->ScreenToWorld({p.x, p.y, 0.0f});
 }
 
 }  // namespace dragdrop
@@ -171,9 +162,11 @@ void DragMover::OnPointerDrag() {
         return;
     if (row_.pickOnFirstDrag && !PressFlag())
         PickUp();
-    const engine::Vector3 p = dragdrop::PointerWorld();
     const float z = row_.dragAtOwnZ ? transform().position().z : row_.dragZ;
-    transform().SetPosition({p.x, p.y, z});
+    const std::optional<engine::Vector3> p = engine::input().PointerWorldAt(z);
+    if (!p)
+        return;
+    transform().SetPosition(*p);
     held_ = true;
     OnDragFrame();
 }

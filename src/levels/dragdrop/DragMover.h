@@ -122,6 +122,4 @@ private:
 namespace dragdrop {
 // Replaces key i by a flat (t, v) key, adding keys up to i when the curve has fewer.
 void Rekey(engine::Curve& curve, int i, float t, float v);
-// The pointer's world position through the main camera.
-engine::Vector3 PointerWorld();
 }  // namespace dragdrop

@@ -23,10 +23,7 @@ public:
     int endFrame = -1;
 
     void OnStart() override { home = transform().position(); }
-    void OnPointerDrag() override {
-        Vector3 p = engine::Camera::main()->ScreenToWorld(engine::input().pointerPosition());
-        transform().SetPosition({p.x, p.y, -4.0f});
-    }
+    void OnPointerDrag() override { transform().SetPosition(engine::input().PointerWorldAt(-4.0f).value()); }
     void OnPointerUp() override {
         Vector3 o = transform().position();
         auto hit = engine::Raycast(o, transform().forward(), 10.0f);

@@ -67,14 +67,51 @@ TEST_F(Pointer, ReleaseReachesADisabledColliderButNotADestroyedObject) {
     EXPECT_EQ(engine::input().pressedObject(), nullptr);
 }
 
+// A UI layer that covers the whole screen while `over` is set.
+struct FakeLayer final : engine::PointerLayer {
+    bool over = true;
+    int frames = 0;
+    void ProcessPointer(const engine::PointerFrame&) override { ++frames; }
+    bool IsOver(engine::Vector2) const override { return over; }
+};
+
 TEST_F(Pointer, CollidersGetPressesWhateverTheUISaysAndTheGameCanAsk) {
     auto& item = Item("item", {0, 0, 0});
-    bool overUI = true;
-    engine::input().SetPointerOverUIQuery([&] { return overUI; });
+    FakeLayer ui;
+    bool& overUI = ui.over;
+    auto attached = engine::input().AttachLayer(ui);
     finger.TapAt({0, 0, 0});
     EXPECT_EQ(item.got.size(), 2u);
     EXPECT_TRUE(engine::input().IsPointerOverUI());
     overUI = false;
+    EXPECT_FALSE(engine::input().IsPointerOverUI());
+}
+
+TEST_F(Pointer, WorldPositionAtADepthComesFromTheMainCameraOfThisFrame) {
+    finger.MoveToWorld({2, -3, 0});
+    const auto at = engine::input().PointerWorldAt(4.5f);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_NEAR(at->x, 2.0f, 1e-4f);
+    EXPECT_NEAR(at->y, -3.0f, 1e-4f);
+    EXPECT_EQ(at->z, 4.5f);
+}
+
+TEST_F(Pointer, WorldPositionWithoutAMainCameraIsNone) {
+    finger.MoveToWorld({2, -3, 0});
+    engine::Camera::main()->enabled = false;
+    finger.Hold(1);  // the pointer phase finds no camera this frame
+    EXPECT_FALSE(engine::input().PointerWorldAt(0.0f).has_value());
+}
+
+TEST_F(Pointer, TheUiLayerGetsEveryFrameUntilItsHandleGoes) {
+    FakeLayer ui;
+    {
+        auto attached = engine::input().AttachLayer(ui);
+        finger.Hold(2);
+        EXPECT_TRUE(engine::input().IsPointerOverUI());
+    }
+    finger.Hold(1);
+    EXPECT_EQ(ui.frames, 2);
     EXPECT_FALSE(engine::input().IsPointerOverUI());
 }
 
@@ -102,8 +139,8 @@ TEST_F(Pointer, ACaptureTakesTapsButNeverStrandsAHeldPress) {
     auto& item = Item("item", {0, 0, 0});
     int taken = 0;
     finger.PressAt({0, 0, 0});
-    engine::input().SetCapture([&](const engine::RawPointerEvent& e) {
-        if (e.kind == engine::RawPointerEvent::Kind::Press)
+    engine::input().SetCapture([&](const engine::PointerEvent& e) {
+        if (e.kind == engine::PointerEvent::Kind::Press)
             ++taken;
         return true;
     });

@@ -82,7 +82,7 @@ TEST_F(CaptureTest, AlphaBlendsOverTheBackground) {
 TEST_F(CaptureTest, ScreenDrawsPassesOverTheSceneAndWritesPng) {
     Square("sprite", Color::red(), {0, 0, 0}, 0, 10);
     std::vector<std::pair<int, int>> sizes;
-    world().Service<RenderPasses>().Add(RenderPasses::kUiOrder, "ui", [&](RenderContext& c) {
+    auto pass = world().Service<RenderPasses>().Add(RenderPasses::kUiOrder, "ui", [&](RenderContext& c) {
         sizes.emplace_back(c.width, c.height);
         c.raster.FillRect({0, 0, 10, 10}, {0, 0, 1, 1});
     });
@@ -113,7 +113,7 @@ TEST_F(CaptureTest, UiDrawsOverSpritesWhateverTheirOrder) {
 TEST_F(CaptureTest, NoCameraGivesBlackAndPassesStillRun) {
     camera->enabled = false;
     int runs = 0;
-    world().Service<RenderPasses>().Add(0, "count", [&](RenderContext&) { ++runs; });
+    auto pass = world().Service<RenderPasses>().Add(0, "count", [&](RenderContext&) { ++runs; });
     Image screen = CaptureScreen(world(), 10, 10);
     EXPECT_EQ(screen.At(1, 1), (Pixel{0, 0, 0, 255}));
     EXPECT_EQ(runs, 1);
@@ -121,8 +121,10 @@ TEST_F(CaptureTest, NoCameraGivesBlackAndPassesStillRun) {
 
 TEST_F(CaptureTest, AThrowingPassIsLoggedAndOthersDraw) {
     auto& passes = world().Service<RenderPasses>();
-    passes.Add(1, "bad", [](RenderContext&) { throw std::runtime_error("boom"); });
-    passes.Add(2, "good", [](RenderContext& c) { c.raster.FillRect({0, 0, 1, 1}, {0, 0, 1, 1}); });
+    auto bad = passes.Add(1, "bad", [](RenderContext&) { throw std::runtime_error("boom"); });
+    auto good = passes.Add(2, "good", [](RenderContext& c) {
+        c.raster.FillRect({0, 0, 1, 1}, {0, 0, 1, 1});
+    });
     Image screen = CaptureScreen(world(), 4, 4);
     EXPECT_EQ(screen.At(0, 0), kBlue);
     EXPECT_TRUE(log.Contains("boom"));
