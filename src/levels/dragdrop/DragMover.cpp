@@ -72,13 +72,36 @@ void DragMover::StartEntry() {
     StartRoutine(row_.entryRoutine, IEActiv());
 }
 
+void DragMover::PlaceEntry(float v) {
+    switch (row_.entry) {
+        case MoverEntry::PopIn:
+            transform().SetLocalScale({v, v, 1.0f});
+            break;
+        case MoverEntry::LocalSlideX: {
+            engine::Vector3 p = transform().localPosition();
+            p.x = v;
+            transform().SetLocalPosition(p);
+            break;
+        }
+        case MoverEntry::SlideX:
+        case MoverEntry::SlideY: {
+            engine::Vector3 p = transform().position();
+            (row_.entry == MoverEntry::SlideX ? p.x : p.y) = v;
+            transform().SetPosition(p);
+            break;
+        }
+        case MoverEntry::Wait:
+            break;
+    }
+}
+
 engine::Routine DragMover::IEActiv() {
     engine::Curve& curve = EntryCurve();
     const MoverEntry kind = row_.entry;
     if (kind == MoverEntry::LocalSlideX) {
         dragdrop::Rekey(curve, 0, 0.0f, row_.entryFrom);
         dragdrop::Rekey(curve, 1, 1.0f, row_.entryTo);
-    } else if (kind != MoverEntry::PopIn) {
+    } else if (kind == MoverEntry::SlideX || kind == MoverEntry::SlideY) {
         const engine::Vector3 from = transform().position();
         const engine::Vector3 to = _usedPos->position();
         const bool alongX = kind == MoverEntry::SlideX;
@@ -88,20 +111,10 @@ engine::Routine DragMover::IEActiv() {
     float step = 0.0f;
     do {
         step += engine::time().delta * row_.entrySpeed;
-        const float v = curve.Evaluate(step);
-        if (kind == MoverEntry::PopIn) {
-            transform().SetLocalScale({v, v, 1.0f});
-        } else if (kind == MoverEntry::LocalSlideX) {
-            engine::Vector3 p = transform().localPosition();
-            p.x = v;
-            transform().SetLocalPosition(p);
-        } else {
-            engine::Vector3 p = transform().position();
-            (kind == MoverEntry::SlideX ? p.x : p.y) = v;
-            transform().SetPosition(p);
-        }
+        PlaceEntry(curve.Evaluate(step));
         co_await engine::NextFrame{};
     } while (step < 1.0f);
+    OnEntryEnd();
     _activ = true;
 }
 

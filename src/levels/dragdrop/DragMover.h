@@ -96,6 +96,8 @@ protected:
     virtual void OnUsedStep(float step) { (void)step; }
     virtual engine::Vector3 HomePosition() const;
     virtual void OnReturnEnd() {}
+    // The end of the entry, just before the item becomes ready.
+    virtual void OnEntryEnd() {}
 
     engine::Vector3 RayOrigin() const;
     // Whether the last release's drop test met any collider at all (read in OnMiss: a wrong place or none).
@@ -106,6 +108,8 @@ protected:
 
 private:
     void PickUp();
+    // The entry's motion at one value of its curve.
+    void PlaceEntry(float v);
     void TakeOver();
     engine::Routine IEActiv();
     engine::Routine IEUsed();

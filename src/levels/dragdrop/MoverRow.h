@@ -9,6 +9,7 @@ enum class MoverEntry {
     SlideY,       // world y likewise
     PopIn,        // local scale (c, c, 1) on the entry curve
     LocalSlideX,  // local x from entryFrom to entryTo, whatever the item's place
+    Wait,         // no motion of its own: ready once the entry's time has passed
 };
 
 enum class MoverPickScale {

@@ -1,0 +1,77 @@
+#include "levels/dragdrop/C_TableLoftMananger.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/C_Cap.h"
+#include "levels/dragdrop/C_InstrumentMover.h"
+
+void C_TableLoftMananger::OnCreate() {
+    startPosHand = mh_hand->localPosition();
+}
+
+void C_TableLoftMananger::StartGame() {
+    c_handAnchor->StartGame();
+    c_cap->StartGame();
+    mh_hand->SetLocalPosition(startPosHand);
+    l_instrument.clear();
+    for (const auto& tool : c_instrument) {
+        tool->StartGame();
+        l_instrument.push_back(tool);
+    }
+    _count = static_cast<int>(c_instrument.size());
+    if (auto* hand = mh_hand->sceneObject().GetComponent<engine::SpriteRenderer>())
+        hand->SetSprite(CharHand::Pick(charHands, hand->sprite()));
+}
+
+void C_TableLoftMananger::ActivHand() {
+    StartRoutine("IEActivHand", IEActivHand());
+}
+
+void C_TableLoftMananger::DiactivHand() {
+    _count -= 1;
+    StartRoutine("IEDiactivHand", IEDiactivHand());
+}
+
+void C_TableLoftMananger::DoneGame() {
+    OnDoneLevel();
+    StartRoutine("IEWin", IEWin());
+}
+
+void C_TableLoftMananger::PlaceHand(float t) {
+    engine::Vector3 p = mh_hand->localPosition();
+    p.y = ac_handMove.Evaluate(t);
+    mh_hand->SetLocalPosition(p);
+}
+
+engine::Routine C_TableLoftMananger::IEActivHand() {
+    if (!l_instrument.empty()) {
+        const auto r =
+            static_cast<std::size_t>(engine::random().Range(0, static_cast<int>(l_instrument.size())));
+        l_instrument[r]->AcrivInstrument(mh_instrumentParent);
+        l_instrument.erase(l_instrument.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+    float t = 0.0f;
+    do {
+        t += engine::time().delta * kHandSpeed;
+        PlaceHand(t);
+        co_await engine::NextFrame{};
+    } while (t < 1.0f);
+}
+
+engine::Routine C_TableLoftMananger::IEDiactivHand() {
+    float t = 1.0f;
+    do {
+        t -= engine::time().delta * kHandSpeed;
+        PlaceHand(t);
+        co_await engine::NextFrame{};
+    } while (t > 0.0f);
+    if (_count <= 0)
+        c_cap->ActivCap();
+    else
+        ActivHand();
+}
+
+engine::Routine C_TableLoftMananger::IEWin() {
+    co_await IEReturnWin();
+}
