@@ -44,6 +44,7 @@ ScopedWorld::~ScopedWorld() {
 }
 
 TestWorld::TestWorld() = default;
+TestWorld::TestWorld(float fixedDelta) : scoped_(fixedDelta) {}
 TestWorld::~TestWorld() = default;
 
 Camera& TestWorld::MakeMainCamera(Vector3 position, float orthographicSize) {

@@ -33,6 +33,8 @@ private:
 class TestWorld : public ::testing::Test {
 protected:
     TestWorld();
+    // A World stepping `fixedDelta` seconds a frame (counts that depend on the frame rate).
+    explicit TestWorld(float fixedDelta);
     ~TestWorld() override;
 
     World& world() { return scoped_.world(); }

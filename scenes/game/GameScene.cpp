@@ -139,7 +139,8 @@ C_Arrows& BuildArrows(engine::Scene& scene) {
     park.SetActive(false);
     auto& arrows = root.AddComponent<C_Arrows>();
     arrows.mh_parentStart = &park.transform();
-    for (int i = 0; i < 3; ++i) {
+    // One for a single hint and enough for the six fasteners of the stairs at once.
+    for (int i = 0; i < 7; ++i) {
         SceneObject& a = SpriteChild(park, "Arrow_" + std::to_string(i), {0.0f, 0.0f, -0.5f},
                                      {.size = {0.6f, 0.6f},
                                       .kind = engine::ShapeKind::Ellipse,

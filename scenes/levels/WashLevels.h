@@ -1,5 +1,5 @@
-// The window and mirror task templates, registered over the plain ones under "Tasks/window" and
-// "Tasks/mirror".
+// The cleaning and repair task templates (window, mirror, stairs), registered over the plain ones under
+// "Tasks/" + the task's name.
 #pragma once
 
 #include <memory>

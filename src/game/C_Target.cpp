@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/AlphaBlink.h"
 
 engine::SceneObject& C_Target::Marker() const {
     return myself ? mh_spriteRenderer->sceneObject() : *mh_target;
@@ -51,22 +52,11 @@ void C_Target::AddAlpha(float change) {
     }
 }
 
+float C_Target::Alpha() const {
+    return _color.a;
+}
+
 engine::Routine C_Target::IEActiv() {
-    bool revert = false;
-    int lastChange = 0;  // -1 lowered, +1 raised, 0 none yet
-    while (true) {
-        if (lastChange < 0 && _color.a <= kLow)
-            revert = true;
-        if (lastChange > 0 && _color.a >= kHigh)
-            revert = false;
-        const float dt = engine::time().delta;
-        if (_color.a > kLow && !revert) {
-            AddAlpha(-dt);
-            lastChange = -1;
-        } else {
-            AddAlpha(dt);
-            lastChange = 1;
-        }
-        co_await engine::NextFrame{};
-    }
+    return AlphaBlink(engine::Bind(this, &C_Target::Alpha), engine::Bind(this, &C_Target::AddAlpha), kLow,
+                      kHigh);
 }

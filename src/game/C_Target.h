@@ -34,6 +34,7 @@ public:
 
 private:
     engine::SceneObject& Marker() const;
+    float Alpha() const;
     void AddAlpha(float change);
     engine::Routine IEActiv();
 };

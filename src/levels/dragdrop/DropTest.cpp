@@ -16,22 +16,32 @@ std::array<engine::Vector3, 5> DropOrigins(engine::Vector3 o, engine::Vector2 ha
     }};
 }
 
-DropResult DropTest(engine::Vector3 origin, engine::Vector2 halfSize, engine::Vector3 direction, int rays,
-                    const std::function<bool(const engine::SceneObject&)>& matches) {
-    const auto origins = DropOrigins(origin, halfSize);
-    const int count = std::clamp(rays, 0, static_cast<int>(origins.size()));
+DropResult FirstMatchingHit(std::span<const engine::Vector3> origins, engine::Vector3 direction, float length,
+                            const HitMatch& matches) {
     DropResult result;
-    for (int i = 0; i < count; ++i) {
-        auto hit = engine::Raycast(origins[static_cast<std::size_t>(i)], direction, kDropRayLength);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        auto hit = engine::Raycast(origins[i], direction, length);
         if (!hit)
             continue;
         result.hitAnything = true;
-        if (matches(hit->sceneObject())) {
+        if (!matches || matches(hit->sceneObject())) {
             result.hit = hit;
+            result.ray = i;
             break;
         }
     }
     return result;
+}
+
+DropResult FirstRayHit(std::span<const engine::Vector3> origins, engine::Vector3 direction, float length) {
+    return FirstMatchingHit(origins, direction, length, nullptr);
+}
+
+DropResult DropTest(engine::Vector3 origin, engine::Vector2 halfSize, engine::Vector3 direction, int rays,
+                    const HitMatch& matches) {
+    const auto origins = DropOrigins(origin, halfSize);
+    const auto count = static_cast<std::size_t>(std::clamp(rays, 0, static_cast<int>(origins.size())));
+    return FirstMatchingHit(std::span(origins.data(), count), direction, kDropRayLength, matches);
 }
 
 }  // namespace dragdrop

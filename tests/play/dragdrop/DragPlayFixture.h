@@ -41,6 +41,9 @@ private:
 
 class DragPlayTest : public engine::testing::TestWorld {
 protected:
+    DragPlayTest() = default;
+    explicit DragPlayTest(float fixedDelta) : TestWorld(fixedDelta) {}
+
     // Registers the game and loads "Game" (the house opens at `room`'s floor), then plays the intro.
     void StartHouse(RoomId room);
 

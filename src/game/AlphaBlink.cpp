@@ -1,0 +1,17 @@
+#include "game/AlphaBlink.h"
+
+#include "engine/core/Engine.h"
+
+engine::Routine AlphaBlink(engine::Delegate<float()> alpha, engine::Delegate<void(float)> addAlpha, float low,
+                           float high) {
+    while (true) {
+        while (alpha() > low) {
+            addAlpha(-engine::time().delta);
+            co_await engine::NextFrame{};
+        }
+        while (alpha() < high) {
+            addAlpha(engine::time().delta);
+            co_await engine::NextFrame{};
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// The "Game" scene with the cleaning and repair levels: the house navigation of the drag levels' fixture
+// plus pointer helpers and each level's own moves, played through the real pointer path.
+#pragma once
+
+#include "../dragdrop/DragPlayFixture.h"
+#include "engine/math/Vector3.h"
+#include "levels/cleaning/C_InstrumentSelection.h"
+#include "levels/cleaning/C_MarkTarget.h"
+#include "levels/cleaning/C_StairsMananger.h"
+
+class RepairPlay : public DragPlayTest {
+protected:
+    RepairPlay() = default;
+    explicit RepairPlay(float fixedDelta) : DragPlayTest(fixedDelta) {}
+
+    // Writes a screenshot at the 540 x 960 window size when HOUSE_SHOTS names a folder.
+    void Shot(const char* name);
+    // The pointer's world point.
+    engine::Vector3 Here() const;
+    // Presses at `from` and moves to `to` in a few frames, the button held.
+    void PressAndMove(engine::Vector3 from, engine::Vector3 to);
+    // Moves the held pointer to `to` in a few frames.
+    void MoveTo(engine::Vector3 to);
+
+    // ---- Stairs ----
+    void EnterStairs();
+    C_InstrumentSelection& iconOf(int id) const;
+    C_MarkTarget& mark(int i) const;
+    // Taps the icon, carries its item onto `to` and lets go.
+    void Carry(int iconId, engine::Vector3 to);
+    void LaySteps();
+    // Marks 0 to nails - 1 get nails, the rest bolts; waits for the tool panel.
+    void SetFasteners(int nails);
+    // Takes the hammer up from its icon and drives every nail, the button held from nail to nail.
+    void HammerAll();
+    // Takes the screwdriver up and turns every bolt by circling over the stairs.
+    void TurnAll();
+
+    C_StairsMananger* m = nullptr;
+};
