@@ -18,7 +18,7 @@
 #include "levels/cleaning/C_StepInstrument.h"
 #include "levels/cleaning/C_StepTarget.h"
 #include "scenes/game/HouseLayout.h"
-#include "scenes/levels/StairsLevel.h"
+#include "scenes/levels/CleaningLevels.h"
 #include "scenes/levels/WashParts.h"
 
 namespace scenes {

@@ -1,6 +1,6 @@
 #include "scenes/levels/WashLevels.h"
 
-#include "scenes/levels/StairsLevel.h"
+#include "scenes/levels/CleaningLevels.h"
 #include "scenes/tasks/TaskTemplates.h"
 
 namespace scenes {
@@ -8,6 +8,7 @@ namespace scenes {
 void RegisterWashLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::window), WindowLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::mirror), MirrorLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::floor), FloorLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::stairs), StairsLevelTemplate());
 }
 

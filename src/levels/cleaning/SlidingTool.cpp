@@ -86,20 +86,40 @@ engine::Routine SlidingTool::IEActivGame() {
     if (row_.arrowAfterSlideIn)
         ShowArrow();
     _activ = true;
+    OnSlidIn();
 }
 
 engine::Routine SlidingTool::IEReturn() {
-    C_SaundMananger::f_SaundLevelClick(tool::kClickReturn);
+    if (row_.returnClick)
+        C_SaundMananger::f_SaundLevelClick(*row_.returnClick);
+    if (row_.returnStopsLoop)
+        C_SaundMananger::f_SaundLongDone();
     RewriteReturnKeys();
     if (row_.inactiveWhileReturning)
         _activ = false;
     engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), row_.returnSpeed);
     co_await run;
+    if (ExitsAfterReturn()) {
+        engine::Routine exit = IEExit();
+        co_await exit;
+        co_return;
+    }
     if (ArrowAfterReturn())
         ShowArrow();
     if (row_.inactiveWhileReturning)
         _activ = true;
     OnReturned();
+}
+
+engine::Routine SlidingTool::IEExit() {
+    float wait = 0.0f;
+    while (wait < row_.exitWait) {
+        wait += engine::time().delta;
+        co_await engine::NextFrame{};
+    }
+    engine::Routine back = CurveRunBack(engine::Bind(this, &SlidingTool::ApplySlide), row_.slideInSpeed);
+    co_await back;
+    _activ = row_.activAfterExit;
 }
 
 engine::Routine SlidingTool::IEDoneWork() {

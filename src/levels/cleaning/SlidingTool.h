@@ -43,6 +43,10 @@ protected:
     engine::Routine IEReturn();
     engine::Routine IEDoneWork();
 
+    // Whether a return ends with the tool leaving (the row's exit) instead of resting.
+    virtual bool ExitsAfterReturn() const { return false; }
+    // End of the slide-in, once the tool answers the pointer.
+    virtual void OnSlidIn() {}
     // Whether the end of a return puts the hint arrow back on the tool.
     virtual bool ArrowAfterReturn() const { return row_.arrowAfterReturn; }
     // The pointer point last accepted by a drag frame, where small moves are ignored.
@@ -59,6 +63,7 @@ protected:
 
 private:
     void ApplySlide(float step);
+    engine::Routine IEExit();
 
     ToolRow row_;
     engine::Vector3 lastDragPoint_;

@@ -28,7 +28,13 @@ struct ToolRow {
     // Return to rest after a release.
     float returnSpeed = 2.0f;
     bool arrowAfterReturn = false;
+    std::optional<int> returnClick = Slot(SoundDefine::ReturnItem);  // played as the return starts
+    bool returnStopsLoop = false;                                    // the long loop stops as it starts
     bool inactiveWhileReturning = false;
+    // Leaving once the tool's work is done (ExitsAfterReturn): after its next return and a wait of
+    // exitWait seconds the slide-in runs backwards; then the tool answers the pointer or not.
+    float exitWait = 0.0f;
+    bool activAfterExit = false;
     // Leaving at the end of its work: straight to this local x at its height, or, with none, back to rest
     // and then the slide-in run backwards.
     std::optional<float> outLocalX = {};

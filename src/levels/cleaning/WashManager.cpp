@@ -8,6 +8,7 @@
 #include "game/C_PlayerLevelDone.h"
 #include "game/C_ReturnButton.h"
 #include "levels/cleaning/CurveRun.h"
+#include "levels/cleaning/DealPlaces.h"
 #include "levels/cleaning/WashingTool.h"
 #include "levels/cleaning/WipingRag.h"
 
@@ -27,14 +28,8 @@ void WashManager::ShowAnimatedMud() {
 void WashManager::ShuffleMud() {
     l_pos.clear();
     l_pos.insert(l_pos.end(), _mudPos.begin(), _mudPos.end());
-    for (auto& spot : mh_mud) {
-        spot->SetActive(true);
-        if (l_pos.empty())
-            continue;  // fewer places than spots: the spot stays where it was
-        const auto i = static_cast<size_t>(engine::random().Range(0, static_cast<int>(l_pos.size())));
-        spot->transform().SetLocalPosition(l_pos[i]);
-        l_pos.erase(l_pos.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    for (auto& spot : mh_mud) spot->SetActive(true);
+    DealPlaces(mh_mud, l_pos);
 }
 
 void WashManager::ApplyMudScale(float step) {

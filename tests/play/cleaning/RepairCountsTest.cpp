@@ -1,14 +1,16 @@
 // The counts of the cleaning and repair levels in single precision at 60 frames a second, played through
-// the real pointer path: how many blows drive a nail and how many turning frames a bolt takes.
+// the real pointer path: drag frames that clear a spot, blows that drive a nail, turning frames of a bolt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 #include "RepairPlayFixture.h"
 #include "levels/cleaning/C_Hammer.h"
 #include "levels/cleaning/C_Screwdriver.h"
+#include "levels/cleaning/C_TrashFloor.h"
 
 namespace {
 
@@ -27,6 +29,40 @@ struct CountCase {
 class RepairCountsTest : public RepairPlay, public ::testing::WithParamInterface<CountCase> {
 public:
     RepairCountsTest() : RepairPlay(1.0f / 60.0f) {}
+
+    // Drag frames of the vacuum over one dirt spot, counted from its first fade to its going.
+    int VacuumFrames() {
+        StartHouse(RoomId::Bedroom);
+        EnterFloor();
+        C_TrashFloor* spot = nullptr;
+        for (auto& trash : floor->c_trashFloor)
+            if (trash->sceneObject().CompareTag("Mud"))
+                spot = trash.get();
+        TakeVacuum();
+        const Vector3 at = spot->transform().position();
+        return FramesUntilGone(*spot->mh_spriteRenderer, [&] { MoveTo({at.x, at.y, 0.0f}); });
+    }
+
+    // Frames (of `approach`, then of holding still) in which the target's alpha fell or it went.
+    int FramesUntilGone(const engine::SpriteRenderer& target, const std::function<void()>& approach) {
+        int frames = 0;
+        float alpha = target.color().a;
+        bool shown = true;
+        auto observe = [&] {
+            const bool now = target.sceneObject().activeInHierarchy();
+            if ((shown && !now) || target.color().a < alpha)
+                ++frames;
+            shown = now;
+            alpha = target.color().a;
+        };
+        approach();
+        observe();
+        for (int frame = 0; frame < 600 && shown; ++frame) {
+            finger.Hold(1);
+            observe();
+        }
+        return frames;
+    }
 
     // Blows of the hammer on one nail, the button held all along.
     int Blows() {
@@ -83,7 +119,8 @@ TEST_P(RepairCountsTest, TakesItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RepairCountsTest,
-    ::testing::Values(CountCase{"HammerBlowsOnANail", &RepairCountsTest::Blows, 4},
+    ::testing::Values(CountCase{"VacuumFramesOnASpot", &RepairCountsTest::VacuumFrames, 17},
+                      CountCase{"HammerBlowsOnANail", &RepairCountsTest::Blows, 4},
                       CountCase{"ScrewdriverTurnsOfABolt", &RepairCountsTest::Turns, 31}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 

@@ -10,6 +10,8 @@
 #include "levels/cleaning/C_Nail.h"
 #include "levels/cleaning/C_Screwdriver.h"
 #include "levels/cleaning/C_StepInstrument.h"
+#include "levels/cleaning/C_TrashFloor.h"
+#include "levels/cleaning/C_Vacuum.h"
 
 namespace {
 constexpr int kMoveFrames = 6;
@@ -127,4 +129,27 @@ void RepairPlay::TurnAll() {
         EXPECT_TRUE(screwdriver._activ) << "the screwdriver stays in the hand after a bolt";
     }
     finger.Release();
+}
+
+void RepairPlay::EnterFloor() {
+    EnterTask(E_Level::floor);
+    floor = &manager<C_FloorMananger>(E_Level::floor);
+    ASSERT_TRUE(RunUntil([this] { return floor->c_vacuum->_activ; }, 200));
+}
+
+void RepairPlay::TakeVacuum() {
+    finger.PressAt(floor->c_vacuum->transform().position());
+}
+
+void RepairPlay::Vacuum(int left) {
+    for (auto& trash : floor->c_trashFloor) {
+        if (floor->_count <= left)
+            return;
+        if (!trash->sceneObject().activeSelf())
+            continue;
+        const Vector3 at = trash->transform().position();
+        MoveTo({at.x, at.y, 0.0f});
+        ASSERT_TRUE(RunUntil([&] { return !trash->sceneObject().activeSelf(); }, 300))
+            << trash->sceneObject().name();
+    }
 }

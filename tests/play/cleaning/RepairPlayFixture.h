@@ -4,6 +4,7 @@
 
 #include "../dragdrop/DragPlayFixture.h"
 #include "engine/math/Vector3.h"
+#include "levels/cleaning/C_FloorMananger.h"
 #include "levels/cleaning/C_InstrumentSelection.h"
 #include "levels/cleaning/C_MarkTarget.h"
 #include "levels/cleaning/C_StairsMananger.h"
@@ -37,4 +38,14 @@ protected:
     void TurnAll();
 
     C_StairsMananger* m = nullptr;
+
+    // ---- Floor ----
+    // Enters the floor task and waits until the vacuum has slid in.
+    void EnterFloor();
+    // Takes the vacuum (the button held from here on).
+    void TakeVacuum();
+    // With the vacuum held, clears targets (in array order) until `left` remain.
+    void Vacuum(int left);
+
+    C_FloorMananger* floor = nullptr;
 };

@@ -1,0 +1,40 @@
+// The floor level's vacuum: slid in, dragged over the floor with its nozzle's rays, flown back on release;
+// after the win it leaves once it is let go.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/cleaning/RayRowTool.h"
+
+class C_Vacuum : public RayRowTool {
+public:
+    static constexpr ToolRow kRow{
+        .pressClick = {},
+        .loopSlot = 5,
+        .slideInSpeed = 1.2f,
+        .arrowAfterSlideIn = false,
+        .returnClick = {},
+        .inactiveWhileReturning = true,
+        .exitWait = 1.0f,
+    };
+
+    C_Vacuum() : RayRowTool(kRow) {}
+
+    engine::Ref<engine::SpriteRenderer> mh_spriteRenderer;         // the animated overlay
+    std::vector<std::shared_ptr<const engine::Sprite>> ms_sprite;  // its frames
+    engine::Curve& ac_startGame = ac_startPosX;                    // local x of the entry and of the exit
+    engine::Curve& ac_returnX = ac_returnPosX;                     // local x and y of the flight back
+    engine::Curve& ac_returnY = ac_returnPosY;
+    float _time = 0.0f;  // the animation clock
+
+    // Reset and slide in.
+    void StartGame();
+    // The level is won.
+    void DoneGame() { _done = true; }
+
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+};

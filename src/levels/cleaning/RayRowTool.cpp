@@ -1,0 +1,31 @@
+#include "levels/cleaning/RayRowTool.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "levels/cleaning/ToolRays.h"
+
+void RayRowTool::OnPointerDown() {
+    if (!_activ || _done)
+        return;
+    SlidingTool::OnPointerDown();
+    OnPressed();
+}
+
+dragdrop::DropResult RayRowTool::FirstRayHit() const {
+    return FirstToolRayHit(mh_rays, transform().forward());
+}
+
+dragdrop::DropResult RayRowTool::FirstRayOn(std::string_view tag) const {
+    return FirstToolRayOn(mh_rays, transform().forward(),
+                          [tag](const engine::SceneObject& o) { return o.CompareTag(tag); });
+}
+
+int RayRowTool::NextAnimationFrame(float& clock, int frames) {
+    clock += kFramesPerSecond * engine::time().delta;
+    int k = static_cast<int>(clock);
+    if (k >= frames) {
+        clock = 0.0f;
+        k = 0;
+    }
+    return k;
+}
