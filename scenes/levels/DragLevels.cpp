@@ -15,6 +15,9 @@ void RegisterDragLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableLoft), TableLoftLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableCabinet), StudyTableLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::trash), TrashLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::tv), TvLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::shoes), ShoesLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::sofa), SofaLevelTemplate());
 }
 
 }  // namespace scenes

@@ -17,6 +17,9 @@ std::shared_ptr<engine::Template> PicturesLevelTemplate();
 std::shared_ptr<engine::Template> TableLoftLevelTemplate();
 std::shared_ptr<engine::Template> StudyTableLevelTemplate();
 std::shared_ptr<engine::Template> TrashLevelTemplate();
+std::shared_ptr<engine::Template> TvLevelTemplate();
+std::shared_ptr<engine::Template> ShoesLevelTemplate();
+std::shared_ptr<engine::Template> SofaLevelTemplate();
 
 // Registers the templates under their task paths, replacing the plain tasks.
 void RegisterDragLevels(engine::Resources& resources);

@@ -36,6 +36,10 @@ void TaskSounds::Sample() {
     }
 }
 
+std::string TaskSounds::NameOf(SoundDefine slot) {
+    return C_SaundMananger::mc_this->m_levelsClickClip.at(static_cast<size_t>(Slot(slot)))->name;
+}
+
 int TaskSounds::Count(const std::string& name) const {
     int n = 0;
     for (const std::string& s : started) n += s == name ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "game/C_GameMananger.h"
 #include "game/C_Level.h"
 #include "game/E_Level.h"
+#include "game/SoundDefine.h"
 #include "levels/dragdrop/DragMover.h"
 
 // World positions match to float rounding (props sit under parents).
@@ -29,6 +30,8 @@ public:
     void Sample();
     std::vector<std::string> started;
     int Count(const std::string& name) const;
+    // The clip name of a task sound slot.
+    static std::string NameOf(SoundDefine slot);
 
 private:
     struct Seen {

@@ -1,0 +1,30 @@
+#include "levels/dragdrop/C_ShoesMover.h"
+
+#include "engine/math/Quaternion.h"
+#include "game/C_SaundMananger.h"
+#include "levels/dragdrop/C_ShoesMananger.h"
+
+void C_ShoesMover::StartGame(engine::Ref<engine::SceneObject> parent) {
+    ResetHome(*parent);
+    transform().SetLocalRotation(engine::Quaternion::identity());
+    PopIn();
+}
+
+bool C_ShoesMover::IsTarget(const engine::SceneObject& hit) const {
+    return hit.name() == sceneObject().name();
+}
+
+bool C_ShoesMover::BeginRelease() {
+    // Every release lands on the rack's floor first, hit or miss.
+    C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::ShoeDrop));
+    return true;
+}
+
+engine::Vector3 C_ShoesMover::UsedTarget() {
+    _pos = DragMover::UsedTarget();
+    return _pos;
+}
+
+void C_ShoesMover::OnPlaced() {
+    c_shoesMananger->AddCount();
+}

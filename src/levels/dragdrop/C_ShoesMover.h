@@ -1,0 +1,52 @@
+// A shoe of the shoes task: pops up on a random start place and is dragged onto its own place on the rack
+// (the place bears the shoe's name), where its marker stands.
+#pragma once
+
+#include "levels/dragdrop/DragMover.h"
+
+class C_ShoesMananger;
+
+class C_ShoesMover : public DragMover {
+public:
+    static constexpr MoverRow kRow{
+        .clickText = "shoes",
+        .pickScale = MoverPickScale::FirstScaleTimes,
+        .pickFactor = 1.5f,
+        .restoreScale = true,
+        .pickSound = Slot(SoundDefine::TakeItems),
+        .upright = true,
+        .dragAtOwnZ = true,
+        .rayFrom = MoverRayFrom::Anchor,
+        .rays = 5,
+        .stars = MoverStars::End,
+        .starsZStep = -0.1f,
+        .usedSpeed = 4.0f,
+        .usedArc = 1.0f,
+        .returnSpeed = 2.0f,
+        .entry = MoverEntry::PopIn,
+        .entrySpeed = 0.8f,
+        .entryRoutine = "IEActivGame",
+        .returnSpace = MoverSpace::Local,
+        .returnEnds = MoverEnds::Destination,
+        .returnEnd = MoverReturnEnd::Nothing,
+    };
+
+    C_ShoesMover() : DragMover(kRow) {}
+
+    engine::Ref<C_ShoesMananger> c_shoesMananger;
+    engine::Curve ac_scaleStart;
+    engine::Curve usedX;
+    engine::Curve usedY;
+    engine::Vector3 _pos;  // where the shoe flies: its marker's spot at the release
+
+    void StartGame(engine::Ref<engine::SceneObject> parent);
+
+protected:
+    engine::Curve& EntryCurve() override { return ac_scaleStart; }
+    engine::Curve& UsedXCurve() override { return usedX; }
+    engine::Curve& UsedYCurve() override { return usedY; }
+    bool IsTarget(const engine::SceneObject& hit) const override;
+    bool BeginRelease() override;
+    engine::Vector3 UsedTarget() override;
+    void OnPlaced() override;
+};

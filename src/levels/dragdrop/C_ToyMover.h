@@ -1,0 +1,69 @@
+// A toy of the sofa task: pops up on its own place on the sofa and is dragged into its box, landing a
+// little higher than the toy placed before it.
+#pragma once
+
+#include <string>
+
+#include "levels/dragdrop/DragMover.h"
+
+class C_SofaMananger;
+
+class C_ToyMover : public DragMover {
+public:
+    static constexpr MoverRow kRow{
+        .clickText = "sofa",
+        .pickScale = MoverPickScale::FirstScaleTimes,
+        .pickFactor = 1.5f,
+        .restoreScale = true,
+        .pickSound = Slot(SoundDefine::TakeItems),
+        .dragZ = -4.0f,
+        .rayFrom = MoverRayFrom::SelfXYAnchorZ,
+        .rays = 5,
+        .stars = MoverStars::End,
+        .starsZStep = -0.5f,
+        .usedSpeed = 1.2f,
+        .usedArc = 1.5f,
+        .returnSpeed = 2.0f,
+        .entry = MoverEntry::PopIn,
+        .entrySpeed = 0.8f,
+        .entryRoutine = "IEStartGame",
+        .usedSpace = MoverSpace::Local,
+        .usedEnds = MoverEnds::Scene,
+        .usedZ = MoverUsedZ::Curve,
+        .returnSpace = MoverSpace::Local,
+        .returnEnds = MoverEnds::Scene,
+        .returnEnd = MoverReturnEnd::LocalOrigin,
+        .returnSound = false,  // the release chose between the wrong-item and the return sound
+    };
+
+    static constexpr float kArrowY = 1.2f;
+    static constexpr float kArrowScale = 2.0f;
+
+    C_ToyMover() : DragMover(kRow) {}
+
+    engine::Ref<C_SofaMananger> c_sofaMananger;
+    engine::Ref<engine::SceneObject> mh_startParent;   // the toy's place on the sofa
+    engine::Ref<engine::SceneObject> mh_targetParent;  // its box, where the hint arrow shows while held
+    engine::Curve ac_startScale;
+    engine::Curve ac_usedX;
+    engine::Curve ac_usedY;
+    engine::Curve ac_usedZ;  // four keys at least; keys 2 and 3 are the landing depth
+    engine::Curve ac_usedScale;
+    std::string nameTarget;
+
+    void StartGame();
+
+protected:
+    engine::Curve& EntryCurve() override { return ac_startScale; }
+    engine::Curve& UsedXCurve() override { return ac_usedX; }
+    engine::Curve& UsedYCurve() override { return ac_usedY; }
+    engine::Curve* UsedZCurve() override { return &ac_usedZ; }
+    engine::Curve* UsedScaleCurve() override { return &ac_usedScale; }
+    bool IsTarget(const engine::SceneObject& hit) const override;
+    // The hint arrow over the toy's box stands in for a marker.
+    void ShowMarker() override;
+    void HideMarker() override;
+    void OnHit(const engine::RaycastHit& hit) override;
+    void OnMiss() override;
+    void OnPlaced() override;
+};
