@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/text/Format.h"
 
 #ifdef HOUSE_HAVE_SCENES
@@ -105,6 +106,7 @@ bool ParseArgs(int argc, char** argv, engine::HostOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const engine::QuitSignals quitSignals;  // from the start: the hosts end the run on SIGTERM or SIGINT
     engine::HostOptions options;
     if (!ParseArgs(argc, argv, options)) {
         std::fputs(kUsage, stderr);
@@ -163,7 +165,10 @@ int main(int argc, char** argv) {
             "house: ran %d frames headless (dt %s s) from scene '%s' (build list: %s); active scene at the "
             "end: '%s'%s\n",
             r.framesRun, engine::text::ToString(dt).c_str(), sm.NameAt(firstScene).c_str(), list.c_str(),
-            sm.GetActiveScene().name().c_str(), r.quitByGame ? "; the game quit" : "");
+            sm.GetActiveScene().name().c_str(),
+            r.quitByGame     ? "; the game quit"
+            : r.quitBySignal ? "; ended by a signal as a quit"
+                             : "");
     }
     if (!options.screenshot.empty())
         std::printf("house: screenshot %s\n",

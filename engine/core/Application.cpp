@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "engine/core/AtomicFile.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -26,6 +30,36 @@ const std::string& Application::identifier() const {
 }
 const std::filesystem::path& Application::persistentDataPath() const {
     return world_.dataPath();
+}
+
+namespace {
+bool IsDeviceId(const std::string& id) {
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
+           });
+}
+}  // namespace
+
+const std::string& Application::deviceUniqueIdentifier() {
+    if (!deviceId_.empty())
+        return deviceId_;
+    const auto file = persistentDataPath() / "device_id";
+    std::string id;
+    std::ifstream(file) >> id;
+    if (!IsDeviceId(id)) {
+        std::random_device entropy;
+        static const char* digits = "0123456789abcdef";
+        id.clear();
+        for (int i = 0; i < 32; ++i) id += digits[entropy() % 16];
+        try {
+            WriteFileAtomically(file, id + "\n");
+        } catch (const std::exception& e) {
+            // Still this run's identifier; the next run tries again.
+            Log::Warning(std::string("the device identifier is not kept: ") + e.what());
+        }
+    }
+    deviceId_ = id;
+    return deviceId_;
 }
 
 bool Application::OpenURL(const std::string& url) {

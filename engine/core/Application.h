@@ -27,6 +27,9 @@ public:
     bool isPlaying() const { return true; }
     bool isMobilePlatform() const { return platform != RuntimePlatform::LinuxPlayer; }
     const std::filesystem::path& persistentDataPath() const;
+    // A random identifier of this installation (32 hexadecimal digits), made on first use and kept in the
+    // persistent data folder ("device_id"), so it stays the same from run to run.
+    const std::string& deviceUniqueIdentifier();
 
     // Opens only http and https links: recorded in openedUrls and, when a window runs (handToDesktop),
     // passed to the desktop's opener as one argument (no shell). Other links are refused with a warning.
@@ -41,6 +44,7 @@ public:
 private:
     World& world_;
     bool quitRequested_ = false;
+    std::string deviceId_;
 };
 
 }  // namespace engine

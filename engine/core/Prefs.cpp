@@ -1,8 +1,11 @@
 #include "engine/core/Prefs.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -10,18 +13,60 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/core/AtomicFile.h"
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+namespace {
+
+// The entry's value as its declared type; none when it does not fit (a float or an out-of-range number in
+// an "int" entry, a number beyond float range, a string where a number belongs...).
+std::optional<std::variant<int, float, std::string>> ValueOf(const std::string& type,
+                                                             const nlohmann::json& v) {
+    if (type == "int") {
+        if (v.is_number_integer() && !v.is_number_unsigned()) {
+            const auto i = v.get<std::int64_t>();
+            if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                return static_cast<int>(i);
+        } else if (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(v.get<std::uint64_t>());
+        }
+        return std::nullopt;
+    }
+    if (type == "float") {
+        if (!v.is_number())
+            return std::nullopt;
+        const double d = v.get<double>();
+        if (!(d >= -std::numeric_limits<float>::max() && d <= std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return static_cast<float>(d);
+    }
+    if (type == "string") {
+        if (!v.is_string())
+            return std::nullopt;
+        return v.get<std::string>();
+    }
+    throw std::runtime_error("unknown type '" + type + "'");
+}
+
+}  // namespace
+
+Prefs::Prefs(std::filesystem::path file)
+    : file_(std::move(file)), writer_(std::make_unique<BackgroundFileWriter>(file_)) {
     Load();
 }
 
+Prefs::~Prefs() = default;
+
 void Prefs::Load() {
     std::error_code ec;
+    // A write cut short by a kill leaves its temporary file; the file itself is still the last whole save.
+    std::filesystem::path tmp = file_;
+    tmp += ".tmp";
+    if (std::filesystem::is_regular_file(tmp, ec) && std::filesystem::remove(tmp, ec))
+        Log::Warning("Prefs: removed " + tmp.string() + ", left by an interrupted save");
     if (!std::filesystem::exists(file_, ec))
         return;
     std::ifstream in(file_, std::ios::binary);
@@ -34,15 +79,12 @@ void Prefs::Load() {
         std::map<std::string, Value> values;
         for (auto& [key, entry] : doc.items()) {
             const std::string& type = entry.at("type").get_ref<const std::string&>();
-            const auto& v = entry.at("value");
-            if (type == "int")
-                values[key] = v.get<int>();
-            else if (type == "float")
-                values[key] = v.get<float>();
-            else if (type == "string")
-                values[key] = v.get<std::string>();
+            auto value = ValueOf(type, entry.at("value"));
+            if (value)
+                values[key] = std::move(*value);
             else
-                throw std::runtime_error("unknown type '" + type + "' of key '" + key + "'");
+                Log::Warning("Prefs: the " + type + " entry '" + key + "' holds " + entry.at("value").dump() +
+                             ", which is no " + type + "; it reads as the default");
         }
         values_ = std::move(values);
     } catch (const std::exception& e) {
@@ -102,7 +144,7 @@ void Prefs::DeleteAll() {
     changed_ = true;
 }
 
-void Prefs::Save() {
+std::string Prefs::Serialize() const {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {
         if (std::holds_alternative<int>(v))
@@ -112,8 +154,23 @@ void Prefs::Save() {
         else
             doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
-    WriteFileAtomically(file_, doc.dump(1));
+    return doc.dump(1);
+}
+
+void Prefs::Save() {
+    writer_->WriteNow(Serialize());
     changed_ = false;
+}
+
+void Prefs::SaveInBackground() {
+    if (!changed_)
+        return;
+    writer_->WriteLater(Serialize());
+    changed_ = false;
+}
+
+void Prefs::WaitForWrites() {
+    writer_->Wait();
 }
 
 void Prefs::SaveIfChanged() {

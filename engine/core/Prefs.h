@@ -1,17 +1,23 @@
 #pragma once
 // Preference store: int, float and string values by key, kept in one file in the persistent data folder.
-// Saves are atomic (temporary file, flush, rename). A damaged file is moved aside, reported in the log, and
-// the store starts empty. Reading a key as another type gives the default.
+// Saves are atomic (temporary file, flush, rename); the World also hands the file to a worker thread at the
+// end of every frame in which the store changed. A damaged file is moved aside, reported in the log, and
+// the store starts empty; an entry whose value does not fit its type is dropped with a warning. Reading a
+// key as another type gives the default.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
 namespace engine {
 
+class BackgroundFileWriter;
+
 class Prefs {
 public:
     explicit Prefs(std::filesystem::path file);
+    ~Prefs();
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -25,6 +31,10 @@ public:
     // Writes the file now (atomically). Throws std::runtime_error when it cannot be written.
     void Save();
     void SaveIfChanged();
+    // When the store changed since the last save: hands a snapshot to the worker thread and returns.
+    void SaveInBackground();
+    // Blocks until the snapshots handed over are on disk (or their failure is logged).
+    void WaitForWrites();
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -32,8 +42,10 @@ private:
     using Value = std::variant<int, float, std::string>;
     void Load();
     void Set(const std::string& key, Value v);
+    std::string Serialize() const;
 
     std::filesystem::path file_;
+    std::unique_ptr<BackgroundFileWriter> writer_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
 };

@@ -266,6 +266,7 @@ void World::Step(float unscaledDelta) {
     while (scenes_->ApplyPending()) ApplyDestroys();
     SweepLists();
     routines_->Sweep();
+    SavePrefsInBackground();
 
     time_.timeExact += time_.delta;
     time_.unscaledTimeExact += time_.unscaledDelta;
@@ -273,6 +274,17 @@ void World::Step(float unscaledDelta) {
     time_.unscaledTime = static_cast<float>(time_.unscaledTimeExact);
     ++time_.frame;
     inFrame_ = false;
+}
+
+// What this frame changed in the store survives a kill or a crash; the write itself runs on a worker thread.
+void World::SavePrefsInBackground() {
+    if (!prefs_)
+        return;
+    try {
+        prefs_->SaveInBackground();
+    } catch (...) {
+        Log::CurrentException("saving prefs at the end of a frame");
+    }
 }
 
 void World::RunStarts() {

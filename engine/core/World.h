@@ -168,6 +168,7 @@ private:
 
     void CloseBuildScope();
     void ActivateComponent(Component& c);
+    void SavePrefsInBackground();
     void RunStarts();
     void RunUpdates(bool late);
     void RunTimers();

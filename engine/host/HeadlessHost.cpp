@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ HeadlessResult RunHeadless(World& world, const HostOptions& options) {
     world.Service<Input>();
     int frames = options.frames >= 0 ? options.frames : 600;
     float dt = options.dt.value_or(1.0f / 60.0f);
+    QuitSignals signals;
     for (int i = 0; i < frames; ++i) {
         world.Step(dt);
         ++result.framesRun;
@@ -19,6 +21,8 @@ HeadlessResult RunHeadless(World& world, const HostOptions& options) {
             result.quitByGame = true;
             break;
         }
+        if ((result.quitBySignal = signals.received()) != 0)
+            break;
     }
     if (!options.screenshot.empty()) {
         if (options.writeScreenshot) {

@@ -71,9 +71,10 @@ constexpr Vector2 kBottom{0.5f, 0.0f}, kCentre{0.5f, 0.5f}, kLeft{0.0f, 0.5f};
 constexpr Vector2 kRoundButton{120.0f, 120.0f};
 constexpr Vector2 kStarCounter{270.0f, 110.0f};
 constexpr Vector2 kWideButton{260.0f, 120.0f};
-constexpr Vector2 kMenuEntry{130.0f, 110.0f};
+constexpr Vector2 kMenuEntry{150.0f, 110.0f};
+constexpr float kMenuEntryLabel = 28.0f;  // 14 px at 540 x 960
 constexpr float kMenuEntryStep = 125.0f;
-constexpr float kLeftMenuX = 80.0f;
+constexpr float kLeftMenuX = 90.0f;
 constexpr float kReturnY = -95.0f;
 
 const Color kInk = Rgb(0x3B2F2A);
@@ -169,7 +170,7 @@ C_Level& BuildIcon(SceneObject& room, int levelId) {
                                       .outlineColor = Rgb(0x6B5B4B),
                                       .label = std::string(look.icon),
                                       .labelColor = Rgb(0x3A2E25),
-                                      .labelSize = 0.36f},
+                                      .labelSize = kIconLabel},
                                      10);
     // Stains on the dirty picture.
     SpriteChild(dirty, "Stain_0", {-0.55f, -0.42f, -0.01f},
@@ -186,7 +187,7 @@ C_Level& BuildIcon(SceneObject& room, int levelId) {
                                       .outlineColor = Rgb(0x3FAE5A),
                                       .label = "\u2713 " + std::string(look.icon),
                                       .labelColor = Rgb(0x2D7A3E),
-                                      .labelSize = 0.3f},
+                                      .labelSize = kIconCleanLabel},
                                      10);
     clean.SetActive(false);
     Box(icon, kIconSize);
@@ -207,14 +208,21 @@ House BuildHouse(engine::Scene& scene) {
     // Ground under the kitchen, roof over the loft.
     SpriteChild(body, "Ground", {0.0f, -kRoomHeight * 0.5f - 1.6f, kZRoom + 0.5f},
                 {.size = {6.0f, 3.2f}, .color = Rgb(0x8BC34A)}, 0);
-    SpriteChild(body, "Roof", {kRoomCenterX, 4.0f * kRoomHeight + kRoomHeight * 0.5f + 0.9f, kZRoom},
-                {.size = {kRoomWidth + 0.5f, 1.8f},
-                 .kind = engine::ShapeKind::RoundedRectangle,
-                 .color = Rgb(0xB5533C),
-                 .cornerRadius = 0.5f,
+    const float roofY = 4.0f * kRoomHeight + kRoomHeight * 0.5f + 0.9f;
+    SceneObject& roof = SpriteChild(body, "Roof", {kRoomCenterX, roofY, kZRoom},
+                                    {.size = {kRoomWidth + 0.5f, 1.8f},
+                                     .kind = engine::ShapeKind::RoundedRectangle,
+                                     .color = Rgb(0xB5533C),
+                                     .cornerRadius = 0.5f},
+                                    1);
+    // The title sits low on the roof, between the HUD's round buttons and its star counter, where the loft
+    // view shows it whole.
+    SpriteChild(roof, "Title", {kRoofTitle.x - kRoomCenterX, kRoofTitle.y - roofY, -0.01f},
+                {.size = {2.4f, 0.6f},
+                 .color = Rgb(0xB5533C, 0.0f),
                  .label = "Our house",
                  .labelColor = Rgb(0xFFF4E0),
-                 .labelSize = 0.45f},
+                 .labelSize = kRoofTitleSize},
                 1);
 
     for (int r = 0; r < kRoomCount; ++r) {
@@ -498,7 +506,8 @@ Hud BuildHud(engine::Scene& scene) {
             UiChild(left, "Entry_" + std::to_string(roomMenuId), kCentre, {0.0f, y}, kMenuEntry);
         UiImage(entry, hud.entryOff);
         SceneObject& label = UiChild(entry, "Label", kCentre, {0.0f, 0.0f}, kMenuEntry);
-        auto& t = UiText(label, std::string(kRooms[static_cast<size_t>(roomMenuId - 1)].label), 26.0f, kInk);
+        auto& t = UiText(label, std::string(kRooms[static_cast<size_t>(roomMenuId - 1)].label),
+                         kMenuEntryLabel, kInk);
         t.SetAlignment(engine::TextAnchor::MiddleCenter);
         t.SetRaycastTarget(false);
         entry.AddComponent<RoomUISelect>().roomId = roomMenuId;

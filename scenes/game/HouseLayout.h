@@ -31,6 +31,12 @@ inline constexpr engine::Vector2 kIconSize{1.75f, 1.5f};
 inline constexpr std::array<float, 2> kIconColumnX{-0.8f, 1.1f};
 inline constexpr std::array<float, 2> kIconRowY{1.55f, -0.55f};
 inline constexpr engine::Vector2 kCharacterOffset{0.3f, -2.55f};
+// Icon labels fit their plate without breaking a word at 540 x 960 ("Cupboard", "\u2713 Cupboard").
+inline constexpr float kIconLabel = 0.3f;
+inline constexpr float kIconCleanLabel = 0.24f;
+// The roof's title, in house units: on the loft view, below the HUD's top row of buttons.
+inline constexpr engine::Vector2 kRoofTitle{0.0f, 4.0f * kRoomHeight + 4.45f};
+inline constexpr float kRoofTitleSize = 0.4f;
 
 // Depth: farther first, so the house picture lies behind its icons and characters.
 inline constexpr float kZRoom = 6.0f;

@@ -13,6 +13,9 @@ namespace {
 constexpr engine::Vector2 kBackdrop{5.8f, 10.2f};
 constexpr engine::Vector2 kHeading{2.3f, 0.5f};
 constexpr float kHeadingY = 4.45f;  // between the return button and the star counter
+constexpr float kGhostOutline = 0.12f;
+constexpr int kGhostGlow = 0xFF6A00;
+constexpr float kGhostGlowAlpha = 2.5f;
 }  // namespace
 
 engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std::string& heading) {
@@ -65,21 +68,23 @@ ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour,
 }
 
 namespace {
-ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, int outlineColour) {
+ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, engine::Color outline) {
     look.color.a = alpha;
     look.outlineWidth = outlineWidth;
-    look.outlineColor = Rgb(outlineColour);
+    look.outlineColor = outline;
     look.label.clear();
     return look;
 }
 }  // namespace
 
+// The marker blinks its alpha between 0.2 and 0.6; a thick glow outline whose alpha is scaled past 1 stays
+// plainly visible at the low end and turns solid at the high end, on any backdrop.
 ShapeLook Ghost(ShapeLook look) {
-    return SeeThrough(std::move(look), 0.35f, 0.05f, 0xFFFFFF);
+    return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGhostGlow, kGhostGlowAlpha));
 }
 
 ShapeLook Outline(ShapeLook look) {
-    return SeeThrough(std::move(look), 0.5f, 0.1f, 0x2B211A);
+    return SeeThrough(std::move(look), 0.5f, 0.1f, Rgb(0x2B211A));
 }
 
 engine::Curve EaseCurve() {

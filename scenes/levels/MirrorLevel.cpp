@@ -25,7 +25,7 @@ constexpr engine::Vector2 kFrameSize{4.0f, 5.4f};
 constexpr engine::Vector2 kGlassSize{3.5f, 4.9f};
 constexpr std::array<Vector3, 4> kMudPlaces{
     {{-0.75f, 2.2f, kMudZ}, {0.8f, 1.35f, kMudZ}, {-0.7f, 0.1f, kMudZ}, {0.75f, -0.9f, kMudZ}}};
-constexpr engine::Vector2 kCurtainSize{0.9f, 6.0f};
+constexpr engine::Vector2 kCurtainSize{0.7f, 6.0f};  // snapped left, it ends short of the frame
 
 void BuildMirror(SceneObject& root) {
     root.transform().SetLocalPosition({0.0f, 0.0f, house::kZTask});

@@ -128,26 +128,39 @@ DateTimeConverter::LocalTime DateTimeConverter::MinValue() {
     return local_days{year{1} / January / 1};
 }
 
-DateTimeConverter::LocalTime DateTimeConverter::Now() {
-    const std::time_t t = system_clock::to_time_t(system_clock::now());
+namespace {
+DateTimeConverter::LocalTime LocalOf(system_clock::time_point when) {
+    const std::time_t t = system_clock::to_time_t(when);
     std::tm tm{};
     localtime_r(&t, &tm);
     return *Make(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+}  // namespace
+
+DateTimeConverter::LocalTime DateTimeConverter::Now() {
+    return LocalOf(system_clock::now());
+}
+
+DateTimeConverter::PreciseTime DateTimeConverter::PreciseNow() {
+    const auto now = system_clock::now();
+    const auto whole = floor<seconds>(now);
+    return LocalOf(whole) + duration_cast<microseconds>(now - whole);
 }
 
 DateTimeConverter::LocalTime DateTimeConverter::ToDateTime(std::string_view time) {
     return Parse(time).value_or(MinValue());
 }
 
+// The span keeps the current time's fraction of a second: 59.5 s left is "00:59", not "01:00".
 std::string DateTimeConverter::ToCountDown(LocalTime pointTime) {
-    return ToCountDown(pointTime, Now());
+    return ToCountDown(pointTime, PreciseNow());
 }
 
-std::string DateTimeConverter::ToCountDown(LocalTime pointTime, LocalTime now) {
+std::string DateTimeConverter::ToCountDown(LocalTime pointTime, PreciseTime now) {
     const auto span = pointTime - now;
-    if (span <= seconds{0})
+    if (span <= microseconds{0})
         return "";
-    const long long total = span.count();
+    const long long total = duration_cast<seconds>(span).count();
     const long long h = (total / 3600) % 24;
     const long long m = (total / 60) % 60;
     const long long s = total % 60;

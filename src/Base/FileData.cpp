@@ -20,6 +20,15 @@ std::string LocalNow() {
     return text;
 }
 
+// A save cut short by a kill leaves its temporary file beside the save, which is still the last whole one.
+void RemoveStaleTemporary(const std::filesystem::path& path) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(tmp, ec) && std::filesystem::remove(tmp, ec))
+        engine::Log::Warning("[LoadData] removed " + tmp.string() + ", left by an interrupted save");
+}
+
 }  // namespace
 
 std::filesystem::path FileData::PathOf(const std::string& fileName) {
@@ -53,6 +62,7 @@ void FileData::ReadGraph(const std::string& fileName,
                          const std::function<void(const std::vector<std::uint8_t>&)>& deserialize) {
     try {
         const auto path = PathOf(fileName);
+        RemoveStaleTemporary(path);
         if (!std::filesystem::exists(path)) {
             engine::Log::Warning("[LoadData] Error " + fileName + " NOT found");
             return;

@@ -82,7 +82,9 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
     Register();
 
     TakeParts();
-    if (canvasGroup)
+    // Only a fading panel uses its canvas group; any other slides, whatever components it carries.
+    const bool fades = Fades() && canvasGroup;
+    if (fades)
         canvasGroup->SetAlpha(0.0f);
     activatingForShow_ = true;
     SetActive(true);
@@ -93,7 +95,7 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
     rect.SetAnchoredPosition(UIAnimManager::GetPosBy(rect, positionStart));
 
     engine::Tween tween;
-    if (canvasGroup) {
+    if (fades) {
         engine::tween::Kill(canvasGroup.get(), true);
         tween = engine::tween::Fade(*canvasGroup, 1.0f, timeAnimationIn);
     } else {
@@ -130,7 +132,7 @@ void UIAnim::Hide(Action onCompleted, bool force) {
     // A running show is completed first (its completion marks the panel shown); only then does the panel
     // count as hiding, so the status reads IsHiding for the whole hide.
     engine::Tween tween;
-    if (canvasGroup) {
+    if (Fades() && canvasGroup) {
         engine::tween::Kill(canvasGroup.get(), true);
         status(UIAnimStatus::IsHiding);
         tween = engine::tween::Fade(*canvasGroup, 0.0f, timeAnimationOut);

@@ -62,6 +62,7 @@ protected:
     void OnStart() override;
 
 private:
+    bool Fades() const { return animationIn == AnimType::FadeIn || animationOut == AnimType::FadeOut; }
     void TakeParts();
     // Another live panel of the same navigation list in the middle of showing; dead panels are dropped.
     bool BlockedByAnotherShowing();

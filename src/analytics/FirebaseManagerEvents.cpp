@@ -4,8 +4,11 @@
 #include "Base/ItemData.h"
 #include "analytics/EventNormalization.h"
 #include "analytics/FirebaseManager.h"
+#include "appsflyer/AppsFlyer.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "firebase/Analytics.h"
 
@@ -74,6 +77,21 @@ void FirebaseManager::SetUser(const std::string& title, const std::optional<std:
     } catch (const std::exception& e) {
         Log::Error(std::string("[Firebase] SetUser: ") + e.what());
     }
+}
+
+void FirebaseManager::SetUserId() {
+    if (!DataManager::UserData)
+        return;
+    const std::string userId = engine::application().deviceUniqueIdentifier();
+    const std::string appsflyerId = appsflyer::GetAppsFlyerId();
+    SetUser("user_id", userId);
+    SetUser("appsflyer_id", appsflyerId);
+    LogEvent("set_user_property", AnalyticParams{{"user_id", userId},
+                                                 {"appsflyer_id", appsflyerId},
+                                                 {"advertising_id", std::string()},
+                                                 {"ironSource_id", std::string()}});
+    Log::Info("SetUserId: user_id: " + userId + " appsflyer_id: " + appsflyerId +
+              " advertising_id: " + " ironSource_id: ");
 }
 
 void FirebaseManager::LogItem(const std::string& eventName, const ItemData& item) {

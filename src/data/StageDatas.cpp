@@ -35,6 +35,7 @@ void CopyLevelProgress(StageLevelData& to, StageLevelData& from) {
     to.isUnlocked = from.isUnlocked;
     to.isOwner = from.isOwner;
     to.isOwnerPay = from.isOwnerPay;
+    to.isOwnerBy = from.isOwnerBy;
     to.currentRank(from.currentRank());
     to.bestRecord = from.bestRecord;
     to.totalLose = from.totalLose;
@@ -93,7 +94,6 @@ void StageDatas::UpdateFromSaveData(const engine::nrbf::List<StageData>& saved) 
             if (!level)
                 continue;
             CopyLevelProgress(*level, *l);
-            level->isOwnerBy = l->isOwnerBy;
             level->timeTrial(l->timeTrial());
             // A level opens once the level before it in its stage has a rank; the saved flag does not count.
             const auto prev = GetPrevLevel(level, level->mode);
@@ -108,6 +108,7 @@ engine::nrbf::List<StageData> StageDatas::saveDataList() const {
     for (const auto& stage : list) {
         auto s = std::make_shared<StageData>();
         s->CopySavedStateFrom(*stage);
+        s->isOwnerBy = stage->isOwnerBy;
         for (const auto& level : stage->levels) {
             auto l = std::make_shared<StageLevelData>();
             l->id = level->id;

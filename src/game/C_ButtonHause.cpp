@@ -26,13 +26,15 @@ void C_ButtonHause::StartGame() {
     engine::Log::Info(sceneObject().name());
     if (!mc_this)
         mc_this = engine::Ref<C_ButtonHause>(this);
-    m_muveRoom = false;
     _idRoomButton = posRoom->startPlayRoomId;
     c_borderAuto->StartGame();
     if (_idRoomButton > 0)
         PlaceActiveCircle();
     StartRoutine("IEMenuLeft", IEMenuLeft());
     ActiveRoom(_idRoomButton);
+    // The house already stands on this room: the menu is at rest and its arrows answer.
+    f_OnOffButton();
+    m_muveRoom = true;
 }
 
 void C_ButtonHause::ActiveRoom(int id) {

@@ -22,6 +22,15 @@ void LogStep(int idRoom) {
     engine::Log::Info(std::to_string(idRoom) +
                       " StartCorotine m_doneWorkRoom:" + TrueFalse(C_DoneRoom::m_doneWorkRoom));
 }
+
+// Holds the flag down while the sequence's frame lives: a sequence ended early (its host hidden or
+// destroyed) must not leave a screen switch waiting on it for good.
+struct SequenceRunning {
+    SequenceRunning() { C_DoneRoom::m_doneWorkRoom = false; }
+    ~SequenceRunning() { C_DoneRoom::m_doneWorkRoom = true; }
+    SequenceRunning(const SequenceRunning&) = delete;
+    SequenceRunning& operator=(const SequenceRunning&) = delete;
+};
 }  // namespace
 
 void C_DoneRoom::OnCreate() {
@@ -41,9 +50,9 @@ void C_DoneRoom::f_Init() {
 
 engine::Routine C_DoneRoom::IERemuveRoom(int _idRoom) {
     LogStep(_idRoom);
+    SequenceRunning running;
     {
         C_DoneRoom& self = *mc_this;
-        m_doneWorkRoom = false;
         self.b_room.at(static_cast<size_t>(_idRoom)) = true;
         for (int i = 0; i < kRoomCount; ++i)
             self.c_player[static_cast<size_t>(i)]->f_DiactivPlaer(i == _idRoom);

@@ -8,6 +8,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "game/C_ButtonHause.h"
+#include "game/C_DoneRoom.h"
 #include "game/C_GameMananger.h"
 #include "game/C_HauseMananger.h"
 #include "game/C_Particle.h"
@@ -67,6 +68,9 @@ void C_Level::ActivLevel() {
     if (!C_StartAndEndHause::mc_this->doneLoad)
         return;
     if (!C_GameMananger::mc_this->isDoneLoadLevel)
+        return;
+    // A switch started now would hide the house and end the room-complete sequence it runs.
+    if (!C_DoneRoom::m_doneWorkRoom)
         return;
     engine::Log::Info("ActivLevel:" + Name(e_level) + " clean:" + TrueFalse(_clean) +
                       " clicked:" + TrueFalse(clicked));

@@ -27,12 +27,14 @@ void C_ReturnButton::f_ActivButton() {
     engine::Vector2 p = self.btnReturn->anchoredPosition();
     self.btnReturn->SetAnchoredPosition({kHiddenX, p.y});
     self.btnReturn->sceneObject().SetActive(true);
-    self.StartRoutine(self.IEActiv());
+    self.StartRoutine("IEActiv", self.IEActiv());
 }
 
 void C_ReturnButton::f_DiactivButton() {
     C_ReturnButton& self = *mc_thic;
-    // A tap during the slide-out would leave a task that has just been won.
+    // A tap during the slide-out would leave a task that has just been won, and a slide-in still running
+    // would open the button again.
+    self.StopRoutine("IEActiv");
     self._activ = false;
     self.SetKeys();
     engine::Vector2 p = self.btnReturn->anchoredPosition();

@@ -126,9 +126,8 @@ void C_SaundMananger::f_SaundLevelClick(int _id) {
     channel.Play();
 }
 
+// Stops act whatever the Sound switch says: a sound started before the switch went off must still end.
 void C_SaundMananger::f_SaundClickDone() {
-    if (!PlayerData::Sound())
-        return;
     C_SaundMananger& self = Self();
     self.mh_LevelsSaundClick_0->Stop();
     self.mh_LevelsSaundClick_1->Stop();
@@ -147,8 +146,6 @@ void C_SaundMananger::f_SaundLevelLong(int _id, float _volume) {
 }
 
 void C_SaundMananger::f_SaundLongDone() {
-    if (!PlayerData::Sound())
-        return;
     engine::AudioSource& channel = *Self().mh_LevelsSaundLong_0;
     if (channel.isPlaying())
         channel.Stop();

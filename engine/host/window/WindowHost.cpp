@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/Screenshot.h"
@@ -72,6 +73,7 @@ WindowResult RunWindow(World& world, const HostOptions& options, const WindowOpt
     auto last = start;
     auto next = start;
     float delta = 1.0f / WindowHost::kTargetFps;
+    QuitSignals signals;
     while (options.frames < 0 || result.framesRun < options.frames) {
         if (!host->RunFrame(delta)) {
             result.closedByUser = true;
@@ -82,6 +84,8 @@ WindowResult RunWindow(World& world, const HostOptions& options, const WindowOpt
             result.quitByGame = true;
             break;
         }
+        if ((result.quitBySignal = signals.received()) != 0)
+            break;
         // Hold the target rate: sleep to the next tick; a late frame starts the next one at once.
         next += period;
         auto now = Clock::now();

@@ -24,6 +24,7 @@ struct WindowResult {
     int framesRun = 0;
     bool closedByUser = false;
     bool quitByGame = false;
+    int quitBySignal = 0;  // SIGTERM or SIGINT ended the run as a quit
     bool screenshotWritten = false;
     double seconds = 0.0;  // wall time of the loop
 };

@@ -74,5 +74,58 @@ TEST_F(PrefsStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(file().string() + ".damaged"));  // not overwritten
 }
 
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+TEST_F(PrefsStore, AStaleTemporaryFileIsRemovedAtLoad) {
+    RestartWorld();
+    WriteText(file(), R"({"sound": {"type": "int", "value": 0}})");
+    WriteText(file().string() + ".tmp", R"({"sound": {"ty)");  // a save cut short by a kill
+    engine::World& w = RestartWorld();
+    EXPECT_EQ(w.prefs().GetInt("sound", 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    EXPECT_TRUE(log.Contains("interrupted save"));
+}
+
+struct EntryCase {
+    const char* name;
+    const char* entry;  // the entry of key "a"
+    bool kept;
+};
+
+class PrefsEntry : public PrefsStore, public ::testing::WithParamInterface<EntryCase> {};
+
+// A value that does not fit its type reads as the default with a warning; the rest of the file is kept.
+TEST_P(PrefsEntry, AValueThatDoesNotFitItsTypeReadsAsTheDefault) {
+    const EntryCase c = GetParam();
+    RestartWorld();
+    WriteText(file(), std::string(R"({"a": )") + c.entry + R"(, "b": {"type": "int", "value": 7}})");
+    log.Clear();
+    engine::World& w = RestartWorld();
+    engine::Prefs& p = w.prefs();
+    EXPECT_EQ(p.HasKey("a"), c.kept);
+    EXPECT_EQ(p.GetInt("b"), 7);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), c.kept ? 0 : 1);
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PrefsEntry,
+    ::testing::Values(EntryCase{"IntFromAHugeFloat", R"({"type": "int", "value": 1e30})", false},
+                      EntryCase{"IntFromAFraction", R"({"type": "int", "value": 1.5})", false},
+                      EntryCase{"IntBeyond32Bits", R"({"type": "int", "value": 1099511627776})", false},
+                      EntryCase{"IntBeyond64Bits", R"({"type": "int", "value": 99999999999999999999})",
+                                false},
+                      EntryCase{"IntFromText", R"({"type": "int", "value": "7"})", false},
+                      EntryCase{"IntAtItsLowestValue", R"({"type": "int", "value": -2147483648})", true},
+                      EntryCase{"FloatBeyondItsRange", R"({"type": "float", "value": 1e300})", false},
+                      EntryCase{"FloatFromText", R"({"type": "float", "value": "x"})", false},
+                      EntryCase{"FloatFromAnInteger", R"({"type": "float", "value": 3})", true},
+                      EntryCase{"StringFromANumber", R"({"type": "string", "value": 5})", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace enginetest

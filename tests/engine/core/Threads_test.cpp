@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
+#include "engine/core/BackgroundFileWriter.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {
@@ -62,6 +66,60 @@ TEST_F(Threads, PostsAfterTheWorldIsGoneAreDropped) {
     auto queue = engine::mainThreadQueue();
     RestartWorld();
     EXPECT_FALSE(queue->Post([] {}));
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
+
+// What a frame changes in the store is on disk without a save, a pause or a quit: a kill loses nothing.
+TEST_F(Threads, PrefsChangedInAFrameReachTheDiskAtItsEnd) {
+    const auto file = dataPath() / "prefs.json";
+    RunFrame();
+    engine::prefs().WaitForWrites();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
+
+    engine::prefs().SetInt("done_level_dishes", 1);
+    RunFrame();
+    engine::prefs().WaitForWrites();
+    auto doc = nlohmann::json::parse(ReadFile(file));
+    EXPECT_EQ(doc["done_level_dishes"]["value"], 1);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+    // Many frames of changes: the newest contents win.
+    for (int i = 0; i < 50; ++i) {
+        engine::prefs().SetInt("StarAmount", i);
+        RunFrame();
+    }
+    engine::prefs().WaitForWrites();
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["StarAmount"]["value"], 49);
+}
+
+TEST_F(Threads, AFailedBackgroundWriteIsLoggedAndTheNextSaveWritesTheStore) {
+    const auto file = dataPath() / "prefs.json";
+    std::filesystem::create_directory(file.string() + ".tmp");  // the temporary file cannot be made
+    engine::prefs().SetInt("sound", 0);
+    RunFrame();
+    engine::prefs().WaitForWrites();
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+    std::filesystem::remove(file.string() + ".tmp");
+    engine::prefs().Save();
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["sound"]["value"], 0);
+}
+
+// A write made now is never replaced by an older handed-over one that the worker finishes later.
+TEST_F(Threads, AWriteMadeNowIsNeverOverwrittenByAnOlderBackgroundWrite) {
+    const auto file = dataPath() / "ordered.txt";
+    for (int round = 0; round < 20; ++round) {
+        engine::BackgroundFileWriter writer(file);
+        writer.WriteLater("old");
+        writer.WriteNow("new");
+        writer.Wait();
+        EXPECT_EQ(ReadFile(file), "new") << "round " << round;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {
@@ -48,6 +51,44 @@ TEST_F(Headless, QuitNotificationAndAMissingRendererAreReported) {
     EXPECT_TRUE(engine::RunHeadless(world(), o).screenshotWritten);
     EXPECT_TRUE(called);
 }
+
+// A desktop logout or Ctrl-C: the run ends after the frame as a quit, with the quit hooks and the save.
+struct Signaller : engine::Behaviour {
+    int signal = 0;
+    int updates = 0;
+    int quits = 0;
+    void OnUpdate() override {
+        if (++updates == 5) {
+            engine::prefs().SetInt("StarAmount", 3);
+            std::raise(signal);
+        }
+    }
+    void OnQuit() override { ++quits; }
+};
+
+class QuitSignal : public Headless, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignal, EndsTheRunAsAQuit) {
+    auto& s = Make("s").AddComponent<Signaller>();
+    s.signal = GetParam();
+    engine::HostOptions o;
+    o.frames = 100;
+    auto r = engine::RunHeadless(world(), o);
+    EXPECT_EQ(r.quitBySignal, GetParam());
+    EXPECT_FALSE(r.quitByGame);
+    EXPECT_EQ(r.framesRun, 5);
+    EXPECT_EQ(s.quits, 1);
+    std::ifstream in(dataPath() / "prefs.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("StarAmount"), std::string::npos) << "saved by the quit";
+
+    struct sigaction now {};
+    sigaction(GetParam(), nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "the previous handler is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
 
 }  // namespace
 }  // namespace enginetest

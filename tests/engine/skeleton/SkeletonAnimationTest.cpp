@@ -107,6 +107,22 @@ TEST_F(SkeletonAnimationTest, CombinedSkinColoursTheDrawing) {
     EXPECT_EQ(image.At(50, 40), (Pixel{255, 255, 255, 255}));  // the body's middle, one unit up
 }
 
+// What it plays is internal: nothing is drawn outside the character's own shapes.
+TEST_F(SkeletonAnimationTest, DrawsOnlyItsShapesNeverTheAnimationName) {
+    anim->SetAnimation(0, "L_Happy", true);
+    Image image(100, 100);
+    Raster raster(image);
+    RenderFrame frame{raster, Affine2D{10, 0, 0, -10, 50, 50}};
+    anim->Draw(frame);
+    int outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if ((x < 37 || x > 63 || y < 25 || y > 53) && image.At(x, y).a != 0)
+                ++outside;
+    EXPECT_EQ(outside, 0) << "pixels drawn beyond the body";
+    EXPECT_NE(image.At(50, 40).a, 0) << "the body is drawn";
+}
+
 TEST_F(SkeletonAnimationTest, HandlerDestroyingItsObjectIsSafe) {
     listener->destroyOnFirst = true;
     auto calls = listener->calls;

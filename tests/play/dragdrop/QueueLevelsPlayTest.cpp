@@ -27,6 +27,24 @@ protected:
     }
 };
 
+// A press picks a waiting product up at once, so a drag straight up carries it from its first frame.
+TEST_F(QueuePlay, APressPicksAFridgeProductUpAndAStraightUpDragCarriesIt) {
+    StartHouse(RoomId::Kitchen);
+    EnterTask(E_Level::fridge);
+    const C_ProductMove& item = *manager<C_FridgeMananger>(E_Level::fridge).l_usedProduct[2];
+    ASSERT_TRUE(RunUntil([&item] { return item._activ; }, 600));
+    const engine::Vector3 at = item.transform().position();
+    finger.PressAt(at);
+    EXPECT_TRUE(item.held());
+    EXPECT_EQ(item.transform().localScale(), (engine::Vector3{1.0f, 1.0f, 1.0f})) << "picked up full size";
+    for (int i = 1; i <= 4; ++i) {
+        finger.MoveToWorld({at.x, at.y + 0.25f * static_cast<float>(i), 0.0f});
+        EXPECT_NEAR(item.transform().position().x, at.x, 1e-4f);
+        EXPECT_NEAR(item.transform().position().y, at.y + 0.25f * static_cast<float>(i), 1e-4f) << i;
+    }
+    finger.Release();
+}
+
 TEST_F(QueuePlay, FridgeIsWonByDraggingEveryProductOntoItsShelf) {
     StartHouse(RoomId::Kitchen);
     const int stars = PlayerData::StarAmount();
@@ -138,6 +156,28 @@ TEST_F(QueuePlay, BooksAreWonOneFlightAtATime) {
     PlayAll(books, &C_BookMananger::l_usedBook);
     WaitWin(E_Level::books);
     ExpectWon(E_Level::books, stars);
+}
+
+// A book let go away from its place flies home to its slot; until it has landed no other book can be taken.
+TEST_F(QueuePlay, AMissedBookFliesHomeAndHoldsTheOthersUntilItLands) {
+    StartHouse(RoomId::Canbinet);
+    EnterTask(E_Level::books);
+    engine::Ref<C_BookMananger> books(&manager<C_BookMananger>(E_Level::books));
+    const C_BookMover& missed = *books->l_usedBook[1];
+    const C_BookMover& other = *books->l_usedBook[3];
+    ASSERT_TRUE(RunUntil([&other] { return other._activ; }, 300));
+    const int count = books->_count;
+    DragAway(missed);
+    EXPECT_FALSE(books->moveDone) << "flying home";
+    const engine::Vector3 otherHome = other.transform().position();
+    finger.DragWorld(otherHome, {0.0f, 1.0f, 0.0f}, 3);
+    EXPECT_EQ(other.transform().position(), otherHome) << "held back while the missed book flies";
+    ASSERT_TRUE(RunUntil([&books] { return books->moveDone; }, 300));
+    ExpectNear(missed.transform().position(), books->l_point[1]->position());
+    EXPECT_EQ(books->_count, count);
+    EXPECT_EQ(missed.mh_spriteRenderer->sprite(), missed.ms_sprite[0]) << "not shelved";
+    DragToPlace(other);
+    ASSERT_TRUE(RunUntil([&books, count] { return books->_count == count - 1; }, 300));
 }
 
 TEST_F(QueuePlay, LeavingMidWayAndComingBackDealsTheQueueAnew) {

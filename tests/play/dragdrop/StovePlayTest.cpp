@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DragPlayFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
+#include "game/SoundDefine.h"
 #include "levels/dragdrop/C_Dishes_2.h"
 #include "levels/dragdrop/C_StoveMananger.h"
 
@@ -67,6 +70,30 @@ TEST_F(StovePlay, ReEntryKeepsTheStandsAndPotsAsTheyWereLeft) {
     ASSERT_TRUE(pot._activ);
     Place(pot);
     EXPECT_EQ(stove->_count, 9);
+}
+
+// The stands come in with the move sound and no pot sound; each pot's landing plays the pot sound.
+TEST_F(StovePlay, TheTenthDishBringsTheStandsWithTheMoveSoundAndEachPotPlaysThePotSound) {
+    Enter();
+    C_SaundMananger& sound = *C_SaundMananger::mc_this;
+    auto playing = [&sound](SoundDefine slot) {
+        const auto& clip = sound.m_levelsClickClip[Slot(slot)];
+        int n = 0;
+        for (engine::AudioSource* channel :
+             {sound.mh_LevelsSaundClick_0.get(), sound.mh_LevelsSaundClick_1.get()})
+            if (channel->isPlaying() && channel->clip() == clip)
+                ++n;
+        return n;
+    };
+    ASSERT_NE(sound.m_levelsClickClip[Slot(SoundDefine::Move)],
+              sound.m_levelsClickClip[Slot(SoundDefine::Pots)]);
+    PlaceDishes();
+    EXPECT_EQ(playing(SoundDefine::Move), 1) << "the stands slide in";
+    EXPECT_EQ(playing(SoundDefine::Pots), 0) << "no pot has landed";
+    for (const auto& pot : stove->c_dishesPots) ASSERT_TRUE(RunUntil([&pot] { return pot->_activ; }, 600));
+    C_SaundMananger::f_SaundClickDone();
+    Place(*stove->c_dishesPots[0]);
+    EXPECT_EQ(playing(SoundDefine::Pots), 1);
 }
 
 }  // namespace

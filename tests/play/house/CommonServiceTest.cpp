@@ -7,11 +7,32 @@
 #include "HouseFixture.h"
 #include "ads/AdsManager.h"
 #include "data/EventDispatcherExtension.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "game/C_ReturnButton.h"
 #include "game/CommonService.h"
 
 namespace {
+
+// Notes what the screen switch had done when each click was posted.
+class ClickSpy : public engine::Behaviour {
+public:
+    struct Seen {
+        std::string name;
+        E_Level level;
+        bool switchIdle;
+    };
+    void OnEnable() override {
+        Base::EventDispatcherExtension::RegisterListener(this, Base::EventID::OnClick,
+                                                         engine::Bind(this, &ClickSpy::OnClick));
+    }
+    void OnClick(engine::Component*, std::any parameter) {
+        const std::string* name = std::any_cast<std::string>(&parameter);
+        seen.push_back(
+            {name ? *name : "", C_GameMananger::mc_this->e_level, C_GameMananger::mc_this->isDoneLoadLevel});
+    }
+    std::vector<Seen> seen;
+};
 
 class ClickTest : public HouseTest {
 protected:
@@ -62,9 +83,14 @@ TEST_F(ClickTest, IgnoresAClickWithoutAName) {
 TEST_F(ClickTest, TheReturnButtonPostsItsClickBeforeTheSwitch) {
     PlayIntro();
     EnterTask(E_Level::dishes);
+    auto& spy = Make("ClickSpy").AddComponent<ClickSpy>();
     const int before = requests();
     TapReturnButton();
     EXPECT_EQ(requests(), before + 1);
+    ASSERT_EQ(spy.seen.size(), 1u);
+    EXPECT_EQ(spy.seen[0].name, "return_button");
+    EXPECT_EQ(spy.seen[0].level, E_Level::dishes) << "posted before the switch was asked for";
+    EXPECT_TRUE(spy.seen[0].switchIdle) << "posted before the switch started";
     WaitSwitch();
     EXPECT_EQ(game().e_level, E_Level::returnHause);
 }

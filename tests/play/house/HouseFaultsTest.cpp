@@ -1,13 +1,20 @@
-// The three mended faults: a room sequence cut short by a reload, a stored over-scroll room id, and a tap on
-// the return button while it slides out after a win.
+// Mended faults of the house: room sequences cut short (by a reload, by taps during them, by the house
+// hidden under them), a stored over-scroll room id, the return button's slides racing a win, and room
+// arrows that answer from the start.
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/C_ButtonHause.h"
+#include "game/C_ButtonHauseArrow.h"
 #include "game/C_DoneRoom.h"
+#include "game/C_Player.h"
 #include "game/C_Preloader.h"
 #include "game/C_ReturnButton.h"
+#include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
 #include "game/PosRoom.h"
 
@@ -15,10 +22,7 @@ namespace {
 
 TEST_F(HouseTest, AReloadDuringARoomSequenceDoesNotBlockTheNextSceneSwitch) {
     PlayIntro();
-    for (E_Level t : {E_Level::dishes, E_Level::fridge, E_Level::stove}) WinTask(t);
-    EnterTask(E_Level::tableKithen);
-    task(E_Level::tableKithen).Win();
-    ASSERT_TRUE(RunUntil([] { return !C_DoneRoom::m_doneWorkRoom; }, 600));
+    StartKitchenSequence();
     // Back to the first scene through the start sign, in the middle of the sequence; the selection passes a
     // player who has chosen straight on to the house.
     PlayerData::IsFirstChooseCharacter(false);
@@ -73,6 +77,120 @@ TEST_F(HouseTest, TheReturnButtonIgnoresTapsWhileItSlidesOutAfterAWin) {
     WaitSwitch();
     EXPECT_TRUE(icon(E_Level::dishes).clean());
     EXPECT_TRUE(PlayerData::IsDoneLevel(E_Level::dishes));
+}
+
+struct SequenceTap {
+    const char* name;
+    int framesAfterBlurOut;  // the sequence's star pause lasts 4 s, its scroll 2 s after that
+    bool upArrowFirst;
+};
+
+class SequenceTapTest : public HouseTest, public ::testing::WithParamInterface<SequenceTap> {
+protected:
+    void TapArrow(const char* name) {
+        engine::SceneObject* arrow = engine::SceneObject::Find(std::string("ButtonHause/") + name);
+        ASSERT_NE(arrow, nullptr);
+        TapWorld(arrow->transform().position());
+    }
+};
+
+// A task opened now would hide the house, end the sequence and leave both switches behind the blur.
+TEST_P(SequenceTapTest, IconAndCharacterTapsWaitForTheRoomSequence) {
+    const SequenceTap c = GetParam();
+    PlayIntro();
+    StartKitchenSequence();
+    ASSERT_TRUE(RunUntil([] { return !C_Preloader::mc_this->blur->sceneObject().activeSelf(); }, 300));
+    RunFrames(c.framesAfterBlurOut);
+    if (c.upArrowFirst) {
+        TapArrow("Up");
+        RunFrames(70);
+    }
+    ASSERT_FALSE(C_DoneRoom::m_doneWorkRoom) << "the sequence still runs";
+    TapIcon(E_Level::tv);
+    TapWorld(C_DoneRoom::mc_this->c_player[0]->transform().position());
+    RunFrames(2);
+    EXPECT_EQ(taskObject(E_Level::tv), nullptr) << "no task opened";
+
+    WaitSwitch(3000);
+    EXPECT_EQ(game().e_level, E_Level::hause);
+    EXPECT_TRUE(log.Contains("doneeeeeee 2:1"));
+    EXPECT_EQ(C_ButtonHause::mc_this->_idRoomButton, 2);
+    EnterTask(E_Level::tv);  // the tap works again once the sequence is over
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SequenceTapTest,
+                         ::testing::Values(SequenceTap{"StarPauseAfterTheUpArrow", 30, true},
+                                           SequenceTap{"DuringTheScroll", 4 * 64 + 55, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HouseTest, ASequenceEndedWithItsHouseReleasesTheWaitingSwitch) {
+    PlayIntro();
+    StartKitchenSequence();
+    RunFrames(10);
+    game().mh_hauseLevel->SetActive(false);  // the sequence's routine ends with its host
+    RunFrames(2);
+    EXPECT_TRUE(C_DoneRoom::m_doneWorkRoom);
+    game().mh_hauseLevel->SetActive(true);
+    WaitSwitch(600);
+    EXPECT_EQ(game().e_level, E_Level::hause);
+}
+
+// A win before the slide-in ends: the slide-out ends the slide-in, so nothing opens the button again.
+TEST_F(HouseTest, AWinDuringTheReturnButtonsSlideInKeepsTheButtonShut) {
+    PlayIntro();
+    TapIcon(E_Level::dishes);
+    WaitSwitch();
+    ASSERT_EQ(game().e_level, E_Level::dishes);
+    RunFrames(10);
+    ASSERT_FALSE(C_ReturnButton::mc_thic->activ()) << "still sliding in";
+    task(E_Level::dishes).Win();
+    RunFrames(24);  // past the slide-in's end, before the slide-out's
+    ASSERT_TRUE(C_ReturnButton::mc_thic->btnReturn->sceneObject().activeSelf());
+    EXPECT_FALSE(C_ReturnButton::mc_thic->activ());
+    TapReturnButton();
+    EXPECT_EQ(game().e_level, E_Level::dishes) << "no return to the house";
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 600));
+    WaitSwitch();
+    EXPECT_TRUE(icon(E_Level::dishes).clean());
+    EXPECT_EQ(taskObject(E_Level::dishes), nullptr) << "the won task is not pooled";
+
+    TapIcon(E_Level::fridge);
+    WaitSwitch();
+    ASSERT_EQ(game().e_level, E_Level::fridge);
+    EXPECT_FALSE(C_ReturnButton::mc_thic->activ()) << "shut during the next slide-in";
+    TapReturnButton();
+    EXPECT_EQ(game().e_level, E_Level::fridge);
+}
+
+TEST_F(HouseTest, TheRoomArrowsAnswerRightAfterTheStart) {
+    PlayIntro();
+    C_ButtonHause& menu = *C_ButtonHause::mc_this;
+    EXPECT_FALSE(menu.c_downButton->mh_collider->enabled) << "room 1 is the lowest";
+    EXPECT_FLOAT_EQ(menu.c_downButton->ms_spriteRenderer->color().a, 0.4f);
+    EXPECT_TRUE(menu.c_upButton->mh_collider->enabled);
+    EXPECT_FLOAT_EQ(menu.c_upButton->ms_spriteRenderer->color().a, 1.0f);
+    TapWorld(menu.c_upButton->transform().position());
+    EXPECT_EQ(menu._idRoomButton, 2);
+    EXPECT_EQ(PlayerData::LastPlayRoomId(), 2);
+    ASSERT_TRUE(RunUntil([&menu] { return menu.m_muveRoom; }, 200));
+    EXPECT_FLOAT_EQ(menu.mh_room->localPosition().y, menu.posRoom->poses[2]);
+}
+
+// The intro's bird loop started before the player turned Sound off: the intro's stop still ends it, so a
+// tool loop gets the long channel once Sound is back on.
+TEST_F(HouseTest, SoundTurnedOffDuringTheIntroStillEndsTheBirdLoop) {
+    RunFrames(10);
+    engine::AudioSource& channel = *C_SaundMananger::mc_this->mh_LevelsSaundLong_0;
+    ASSERT_TRUE(channel.isPlaying());
+    ASSERT_EQ(channel.clip(), C_SaundMananger::mc_this->m_levelsLongClip[10]);
+    TapUi("HUD/MainPanel/Sound");
+    ASSERT_FALSE(PlayerData::Sound());
+    PlayIntro();
+    EXPECT_FALSE(channel.isPlaying());
+    TapUi("HUD/MainPanel/Sound");
+    ASSERT_TRUE(PlayerData::Sound());
+    C_SaundMananger::f_SaundLevelLong(3, 1.0f);
+    EXPECT_EQ(channel.clip(), C_SaundMananger::mc_this->m_levelsLongClip[3]);
 }
 
 }  // namespace

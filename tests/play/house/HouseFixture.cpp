@@ -125,3 +125,10 @@ void HouseTest::WinTask(E_Level t) {
     ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 600));
     WaitSwitch(3000);
 }
+
+void HouseTest::StartKitchenSequence() {
+    for (E_Level t : {E_Level::dishes, E_Level::fridge, E_Level::stove}) WinTask(t);
+    EnterTask(E_Level::tableKithen);
+    task(E_Level::tableKithen).Win();
+    ASSERT_TRUE(RunUntil([] { return !C_DoneRoom::m_doneWorkRoom; }, 600));
+}

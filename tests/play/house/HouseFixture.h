@@ -60,6 +60,8 @@ protected:
     void EnterTask(E_Level task);
     // Wins the shown task and waits for the house to come back.
     void WinTask(E_Level task);
+    // Wins the kitchen's four tasks and runs until the last win's room-complete sequence has begun.
+    void StartKitchenSequence();
 
     engine::testing::Finger finger{world()};
 };

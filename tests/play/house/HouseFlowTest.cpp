@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
+#include "ads/AdsManager.h"
+#include "data/DataManager.h"
+#include "data/UserData.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/C_ButtonHause.h"
@@ -66,12 +69,16 @@ TEST_F(HouseTest, AWinCelebratesHandsBackCleansTheIconAndCountsAStar) {
     EnterTask(E_Level::stove);
 }
 
+// The tap reaches the clean icon and is refused for being clean; a dirty icon tapped the same way opens.
 TEST_F(HouseTest, ACleanIconNoLongerOpensItsTask) {
     PlayIntro();
     WinTask(E_Level::dishes);
     TapIcon(E_Level::dishes);
+    EXPECT_TRUE(log.Contains("ActivLevel:dishes clean:True clicked:False"));
     RunFrames(120);
     EXPECT_EQ(game().e_level, E_Level::hause);
+    EXPECT_EQ(taskObject(E_Level::dishes), nullptr);
+    EnterTask(E_Level::fridge);
 }
 
 TEST_F(HouseTest, FourWinsFinishTheKitchenAndScrollToTheRoomAbove) {
@@ -88,6 +95,42 @@ TEST_F(HouseTest, FourWinsFinishTheKitchenAndScrollToTheRoomAbove) {
     EXPECT_FALSE(C_DoneRoom::mc_this->c_player[0]->sceneObject().activeSelf())
         << "a finished room's character leaves";
     EXPECT_EQ(engine::prefs().GetInt("done_game"), 0);
+}
+
+// The celebration: a 1 s slide in, "L_Happy" for 3 s, then the forced level-complete interstitial and the
+// completion count, and only then the hand-back to the house.
+TEST_F(HouseTest, TheCelebrationSlidesInJumpsThenAsksForItsAdBeforeHandingBack) {
+    PlayIntro();
+    EnterTask(E_Level::dishes);
+    Base::Ads::AdsManager::CheckInstance();
+    Base::Ads::AdsManager::IsDebug(true);
+    auto requests = [this] { return log.Count("[AdsManager] ShowInterstitial iron:"); };
+    C_PlayerLevelDone& hero = *C_PlayerLevelDone::mc_thic;
+    const float startX = hero.ac_movePlayer.Evaluate(0.0f), endX = hero.ac_movePlayer.Evaluate(1.0f);
+    const int before = requests();
+    const int completed = Base::DataManager::UserData ? Base::DataManager::UserData->totalComplete : 0;
+    task(E_Level::dishes).Win();
+    RunFrames(33);
+    const float midX = hero.transform().localPosition().x;
+    EXPECT_GT(std::abs(midX - startX), 0.1f) << "sliding";
+    EXPECT_GT(std::abs(endX - midX), 0.1f) << "half way";
+    RunFrames(34);
+    EXPECT_FLOAT_EQ(hero.transform().localPosition().x, endX);
+    ASSERT_TRUE(hero.anim->GetCurrent(0));
+    EXPECT_EQ(hero.anim->GetCurrent(0)->AnimationName(), "L_Happy");
+    int waited = 0;
+    while (requests() == before && waited < 400) {
+        EXPECT_EQ(game().e_level, E_Level::dishes) << "no hand-back before the ad request";
+        RunFrame();
+        ++waited;
+    }
+    EXPECT_EQ(requests(), before + 1) << "the forced level-complete interstitial";
+    EXPECT_GE(waited, 3 * 64 - 4) << "after the 3 s of joy";
+    EXPECT_LE(waited, 3 * 64 + 4);
+    if (Base::DataManager::UserData) {
+        EXPECT_EQ(Base::DataManager::UserData->totalComplete, completed + 1);
+    }
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 10));
 }
 
 class LastTaskTest : public HouseTest {

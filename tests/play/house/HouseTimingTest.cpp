@@ -1,5 +1,5 @@
 // Timings the house depends on: the blur fades in single precision, the music slot rotation over screen
-// switches, and the switch holding the blur up while a room-complete sequence runs.
+// switches, and the switch waiting for a room-complete sequence.
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
@@ -72,18 +72,36 @@ TEST_F(MusicTest, TaskScreensRotateThroughSlotsOneToThree) {
     }
 }
 
-TEST_F(HouseTest, TheSwitchHoldsTheBlurUpWhileARoomSequenceRuns) {
+// The kitchen's last win: the switch does not go on (no HUD mode, no fade-out) until the sequence it started
+// has ended, and taps stay open for it meanwhile.
+TEST_F(HouseTest, TheSwitchWaitsForTheWholeRoomSequence) {
     PlayIntro();
-    C_DoneRoom::m_doneWorkRoom = false;
-    C_GameMananger::f_ChoiseLevel(E_Level::returnHause);
-    RunFrames(400);
-    EXPECT_TRUE(game().isDoneLoadLevel) << "taps are open while the switch waits";
-    EXPECT_TRUE(C_Preloader::mc_this->blur->sceneObject().activeSelf());
-    EXPECT_GE(C_Preloader::mc_this->blur->color().a, 1.0f);
-    EXPECT_FALSE(log.Contains("C_DoneRoom.m_doneWorkRoom _this.e_level :returnHause"));
-    C_DoneRoom::m_doneWorkRoom = true;
-    RunFrames(100);
-    EXPECT_TRUE(log.Contains("C_DoneRoom.m_doneWorkRoom _this.e_level :returnHause"));
+    StartKitchenSequence();
+    log.Clear();  // the earlier wins' switches
+    const std::string resumed = "C_DoneRoom.m_doneWorkRoom _this.e_level :hause";
+    int waited = 0;
+    while (!C_DoneRoom::m_doneWorkRoom && waited < 1000) {
+        EXPECT_FALSE(log.Contains(resumed));
+        EXPECT_TRUE(game().isDoneLoadLevel) << "taps are open while the switch waits";
+        RunFrame();
+        ++waited;
+    }
+    // Blur out (1.43 s), stars (4 s), scroll (2 s), blur in (1.43 s).
+    EXPECT_GT(waited, 8 * 64);
+    ASSERT_TRUE(C_DoneRoom::m_doneWorkRoom);
+    const std::vector<std::string> lines = log.lines();
+    auto at = [&lines](const std::string& part) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("doneeeeeee 2:1"), 0);
+    EXPECT_TRUE(at(resumed) < 0 || at("doneeeeeee 2:1") < at(resumed));
+    EXPECT_TRUE(C_Preloader::mc_this->blur->sceneObject().activeSelf())
+        << "the sequence ends behind the blur";
+    WaitSwitch();
+    EXPECT_TRUE(log.Contains(resumed));
     EXPECT_FALSE(C_Preloader::mc_this->blur->sceneObject().activeSelf());
 }
 

@@ -2,29 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using Base::DateTimeConverter;
 using namespace std::chrono;
 
 struct CountDownCase {
-    seconds span;
+    milliseconds left;  // from a current time half a second past 10:00:00
     const char* text;
 };
 
 class CountDownTest : public testing::TestWithParam<CountDownCase> {};
 
+// The seconds shown are the span's whole seconds: a fraction left over never rounds up.
 TEST_P(CountDownTest, FormatsTheSpan) {
-    const auto now = DateTimeConverter::LocalTime{local_days{year{2026} / 3 / 4} + hours{10}};
-    EXPECT_EQ(DateTimeConverter::ToCountDown(now + GetParam().span, now), GetParam().text);
+    const auto now =
+        DateTimeConverter::PreciseTime{local_days{year{2026} / 3 / 4} + hours{10} + milliseconds{500}};
+    const auto point = floor<seconds>(now + GetParam().left);
+    ASSERT_EQ(point - now, GetParam().left) << "a whole-second moment";
+    EXPECT_EQ(DateTimeConverter::ToCountDown(point, now), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountDownTest,
-    testing::Values(CountDownCase{days{1} + hours{2} + minutes{3} + seconds{4}, "02:03:04"},
-                    CountDownCase{minutes{59} + seconds{59}, "59:59"},
-                    CountDownCase{minutes{5} + seconds{9}, "05:09"}, CountDownCase{hours{1}, "01:00:00"},
-                    CountDownCase{seconds{0}, ""}, CountDownCase{-seconds{30}, ""}));
+    testing::Values(CountDownCase{days{1} + hours{2} + minutes{3} + milliseconds{4500}, "02:03:04"},
+                    CountDownCase{minutes{59} + milliseconds{59500}, "59:59"},
+                    CountDownCase{milliseconds{59500}, "00:59"},
+                    CountDownCase{minutes{5} + milliseconds{9500}, "05:09"},
+                    CountDownCase{hours{1} + milliseconds{500}, "01:00:00"},
+                    CountDownCase{milliseconds{500}, "00:00"}, CountDownCase{-milliseconds{500}, ""},
+                    CountDownCase{-milliseconds{30500}, ""}));
+
+// The current time keeps its fraction: a moment one minute after the current whole second is less than a
+// minute away.
+TEST(DateTimeConverterTest, CountsDownFromTheCurrentTimeWithItsFraction) {
+    auto now = DateTimeConverter::PreciseNow();
+    while (now - floor<seconds>(now) < milliseconds{100} || now - floor<seconds>(now) > milliseconds{800}) {
+        std::this_thread::sleep_for(milliseconds{150});
+        now = DateTimeConverter::PreciseNow();
+    }
+    EXPECT_EQ(DateTimeConverter::ToCountDown(floor<seconds>(now) + minutes{1}), "00:59");
+}
 
 TEST(DateTimeConverterTest, ReadsCultureAndIsoForms) {
     const auto expected =

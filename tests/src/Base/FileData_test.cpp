@@ -51,6 +51,17 @@ TEST_F(FileDataTest, SavingOverAnExistingFileLogsTheTimeAndReadsTheNewGraph) {
     EXPECT_EQ(Bytes("save").size(), engine::nrbf::Serialize(Item("short")).size());
 }
 
+TEST_F(FileDataTest, AStaleTemporaryFileIsRemovedAtLoadAndTheSaveStillReads) {
+    FileData::Save("save", Item("Wheel_07"));
+    std::ofstream(dataPath() / "save.gd.tmp", std::ios::binary)
+        << "half a graph";  // a save cut short by a kill
+    auto back = FileData::Load<SpecialItem>("save");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->templateName, std::optional<std::string>("Wheel_07"));
+    EXPECT_FALSE(std::filesystem::exists(dataPath() / "save.gd.tmp"));
+    EXPECT_TRUE(log.Contains("interrupted save"));
+}
+
 TEST_F(FileDataTest, MissingFileIsNoneWithAWarning) {
     EXPECT_EQ(FileData::Load<SpecialItem>("nothing"), nullptr);
     EXPECT_EQ(log.Count("[LoadData] Error nothing NOT found", engine::LogLevel::Warning), 1);

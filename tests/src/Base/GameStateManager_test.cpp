@@ -59,12 +59,19 @@ TEST_F(GameStateManagerTest, ReviceChoosesItsState) {
     EXPECT_EQ(changes.front().current, GameState::ReviceCheckPoint);
 }
 
-TEST_F(GameStateManagerTest, ASecondMachineDestroysItself) {
-    auto& second = Make("second");
-    second.AddComponent<GameStateManager>();
+TEST_F(GameStateManagerTest, ASecondMachineDestroysItselfAndTheStateIsKept) {
+    GameStateManager::Play(4);
+    GameStateManager* first = engine::FindObjectOfType<GameStateManager>();
+    engine::Ref<engine::SceneObject> second(&Make("second"));
+    second->AddComponent<GameStateManager>();
     RunFrame();
+    EXPECT_FALSE(second) << "the second machine's object is gone";
+    ASSERT_EQ(engine::FindObjectsOfType<GameStateManager>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectOfType<GameStateManager>(), first);
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
     GameStateManager::Complete();
-    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes, (std::vector<Change>{{GameState::Play, GameState::None, 4},
+                                            {GameState::Complete, GameState::Play, -1}}));
 }
 
 TEST_F(GameStateManagerTest, ListenerFiresOnItsStateAlsoWhileDisabledUntilToldNotTo) {

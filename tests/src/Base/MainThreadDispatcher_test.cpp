@@ -66,9 +66,15 @@ TEST_F(MainThreadDispatcherTest, IsMadeAgainFromItsResourceAfterItIsDestroyed) {
     EXPECT_EQ(engine::FindObjectsOfType<MainThreadDispatcher>().size(), 1u);
 }
 
+// Nothing is queued for it: a queued empty action would fail inside the step, where it is only logged.
 TEST_F(MainThreadDispatcherTest, ANullActionIsIgnored) {
     EXPECT_NO_THROW(MainThreadDispatcher::Enqueue(std::function<void()>{}));
+    int ran = 0;
+    MainThreadDispatcher::Enqueue([&] { ++ran; });
     RunFrame();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 }
 
 TEST(MainThreadDispatcherMissing, EnqueueWithoutATemplateRaisesTheMissingDispatcherError) {

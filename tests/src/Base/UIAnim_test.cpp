@@ -150,6 +150,36 @@ TEST_F(UIAnimTest, FadingPanelFadesBothWaysInPlace) {
     EXPECT_EQ(panel.rectTransform->anchoredPosition(), Vector2(0, 0));
 }
 
+// A canvas group on a sliding panel (for its own alpha or its raycasts) does not make it fade: it slides in
+// to (0, 0) and out again, its alpha untouched.
+class UIAnimSlideWithGroupTest : public UIAnimTest, public ::testing::WithParamInterface<Base::AnimType> {};
+
+TEST_P(UIAnimSlideWithGroupTest, SlidesInAndOutAndLeavesTheAlpha) {
+    SceneObject& o = root.CreateChild("Slider");
+    o.UseTransform<RectTransform>().SetSizeDelta({1000, 600});
+    auto& group = o.AddComponent<engine::ui::CanvasGroup>();
+    group.SetAlpha(0.8f);
+    auto& panel = o.AddComponent<UIAnim>();
+    panel.animationIn = GetParam();
+    panel.animationOut = Base::AnimType::SlideOut;
+    RunFrame();
+    panel.Show();
+    EXPECT_EQ(panel.rectTransform->anchoredPosition(), Vector2(0, -1260));
+    RunFrames(20);
+    EXPECT_EQ(panel.status(), UIAnimStatus::IsShow);
+    EXPECT_EQ(panel.rectTransform->anchoredPosition(), Vector2(0, 0)) << "shown on screen";
+    EXPECT_EQ(group.alpha(), 0.8f);
+    panel.Hide();
+    RunFrames(20);
+    EXPECT_EQ(panel.status(), UIAnimStatus::IsHide);
+    EXPECT_NE(panel.rectTransform->anchoredPosition(), Vector2(0, 0)) << "slid out";
+    EXPECT_EQ(group.alpha(), 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UIAnimSlideWithGroupTest,
+                         ::testing::Values(Base::AnimType::None, Base::AnimType::SlideIn,
+                                           Base::AnimType::SlideOut));
+
 TEST_F(UIAnimTest, AnimatesWhileTheGameIsPaused) {
     UIAnim& panel = Panel("Panel");
     engine::time().scale = 0.0f;

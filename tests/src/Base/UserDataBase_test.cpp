@@ -1,24 +1,40 @@
-// The profile's setters: floors, equal values ignored, one user property per change, the
-// currency sums and callbacks, and the A/B group that never changes once stored.
+// The profile's setters against a live analytics service: floors, equal values ignored, one user property
+// per change with its title and value, the currency sums and callbacks, and the A/B group that never changes
+// once stored.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "../analytics/FirebaseFixture.h"
 #include "Base/UserDataBase.h"
-#include "engine/testing/TestWorld.h"
 
 namespace Base {
 namespace {
 
-class UserDataBaseTest : public engine::testing::TestWorld {
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+class UserDataBaseTest : public FirebaseFixture {
 protected:
-    // Without a live analytics service each sent property is dropped with this warning.
-    int Sent() const { return log.Count("[Firebase] NULL", engine::LogLevel::Warning); }
+    void SetUp() override {
+        FirebaseFixture::SetUp();
+        StartAll();
+        ASSERT_EQ(FirebaseManager::AnalyticStatus, FirebaseStatus::Initialized);
+        before_ = firebase::analytics::sim::UserProperties().size();
+    }
+    // The user properties sent since the test started, in order.
+    Props Sent() const {
+        const Props all = firebase::analytics::sim::UserProperties();
+        return Props(all.begin() + static_cast<std::ptrdiff_t>(before_), all.end());
+    }
     UserDataBase user;
+
+private:
+    std::size_t before_ = 0;
 };
 
 struct CounterCase {
     const char* name;
+    const char* title;
     std::function<void(UserDataBase&, std::int64_t)> set;
     std::function<std::int64_t(const UserDataBase&)> get;
     std::int64_t floor;  // values below it are ignored
@@ -28,34 +44,37 @@ class UserDataBaseCounter : public UserDataBaseTest, public testing::WithParamIn
 
 TEST_P(UserDataBaseCounter, StoresChangesAboveItsFloorAndSendsOnePropertyEach) {
     const auto& c = GetParam();
+    const std::string high = std::to_string(c.floor + 4), low = std::to_string(c.floor);
     c.set(user, c.floor + 4);
     EXPECT_EQ(c.get(user), c.floor + 4);
-    EXPECT_EQ(Sent(), 1);
+    EXPECT_EQ(Sent(), (Props{{c.title, high}}));
     c.set(user, c.floor + 4);  // equal: nothing
     c.set(user, c.floor - 1);  // below the floor: nothing
     c.set(user, -4);
     EXPECT_EQ(c.get(user), c.floor + 4);
-    EXPECT_EQ(Sent(), 1);
+    EXPECT_EQ(Sent().size(), 1u);
     c.set(user, c.floor);
     EXPECT_EQ(c.get(user), c.floor);
-    EXPECT_EQ(Sent(), 2);
+    EXPECT_EQ(Sent(), (Props{{c.title, high}, {c.title, low}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Setters, UserDataBaseCounter,
     testing::Values(
-        CounterCase{"session",
+        CounterCase{"session", "session",
                     [](UserDataBase& u, std::int64_t v) { u.session(static_cast<std::int32_t>(v)); },
                     [](const UserDataBase& u) -> std::int64_t { return u.session(); }, 1},
-        CounterCase{"totalPlay", [](UserDataBase& u, std::int64_t v) { u.totalPlay(v); },
+        CounterCase{"totalPlay", "total_play", [](UserDataBase& u, std::int64_t v) { u.totalPlay(v); },
                     [](const UserDataBase& u) { return u.totalPlay(); }, 1},
-        CounterCase{"totalTimePlay", [](UserDataBase& u, std::int64_t v) { u.totalTimePlay(v); },
+        CounterCase{"totalTimePlay", "total_timeplay",
+                    [](UserDataBase& u, std::int64_t v) { u.totalTimePlay(v); },
                     [](const UserDataBase& u) { return u.totalTimePlay(); }, 1},
-        CounterCase{"adInterstitial", [](UserDataBase& u, std::int64_t v) { u.adInterstitial(v); },
+        CounterCase{"adInterstitial", "ad_interstitial",
+                    [](UserDataBase& u, std::int64_t v) { u.adInterstitial(v); },
                     [](const UserDataBase& u) { return u.adInterstitial(); }, 1},
-        CounterCase{"adRewarded", [](UserDataBase& u, std::int64_t v) { u.adRewarded(v); },
+        CounterCase{"adRewarded", "ad_rewarded", [](UserDataBase& u, std::int64_t v) { u.adRewarded(v); },
                     [](const UserDataBase& u) { return u.adRewarded(); }, 1},
-        CounterCase{"adBanner", [](UserDataBase& u, std::int64_t v) { u.adBanner(v); },
+        CounterCase{"adBanner", "ad_banner", [](UserDataBase& u, std::int64_t v) { u.adBanner(v); },
                     [](const UserDataBase& u) { return u.adBanner(); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -65,7 +84,7 @@ TEST_F(UserDataBaseTest, VersionsTakeAnyChangedValue) {
     user.versionCurrent(142);
     EXPECT_EQ(user.versionInstall(), -5);
     EXPECT_EQ(user.versionCurrent(), 142);
-    EXPECT_EQ(Sent(), 2);
+    EXPECT_EQ(Sent(), (Props{{"version_install", "-5"}, {"version_current", "142"}}));
 }
 
 TEST_F(UserDataBaseTest, VipAndRemovedAdsRaiseTheirCallbackOncePerChange) {
@@ -79,7 +98,10 @@ TEST_F(UserDataBaseTest, VipAndRemovedAdsRaiseTheirCallbackOncePerChange) {
     user.isNew(true);
     EXPECT_EQ(vip, std::vector<bool>{true});
     EXPECT_EQ(removed, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Sent(), 4);
+    EXPECT_EQ(Sent(), (Props{{"is_vip", "True"},
+                             {"is_removed_ads", "True"},
+                             {"is_removed_ads", "False"},
+                             {"is_new", "True"}}));
     UserDataBase::OnVIPChanged.Clear();
     UserDataBase::OnRemovedAdsChanged.Clear();
 }
@@ -96,10 +118,18 @@ TEST_F(UserDataBaseTest, CurrencyChangesAddToTheSpendOrEarnSum) {
     EXPECT_EQ(user.totalHardEarn(), 15);
     EXPECT_EQ(user.totalHardSpend(), 6);
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{10, 10}, {6, 4}, {5, 9}}));
-    EXPECT_EQ(Sent(), 6) << "a sum and the total per change";
     user.totalSoftCurrency(3);
     EXPECT_EQ(user.totalSoftEarn(), 3);
     EXPECT_EQ(user.totalHardEarn(), 15);
+    // The sums, not the differences, and the total after each.
+    EXPECT_EQ(Sent(), (Props{{"hard_currency_earn", "10"},
+                             {"hard_currency", "10"},
+                             {"hard_currency_spend", "6"},
+                             {"hard_currency", "4"},
+                             {"hard_currency_earn", "15"},
+                             {"hard_currency", "9"},
+                             {"soft_currency_earn", "3"},
+                             {"soft_currency", "3"}}));
     UserDataBase::OnHardCurrencyChanged.Clear();
 }
 
@@ -107,10 +137,10 @@ TEST_F(UserDataBaseTest, AbTestingGroupIsDrawnOnceAndNeverChanges) {
     auto group = user.abTesting();
     ASSERT_TRUE(group);
     EXPECT_TRUE(*group == "A" || *group == "B" || *group == "C");
-    EXPECT_EQ(Sent(), 1);
+    EXPECT_EQ(Sent(), (Props{{"ab_testing", *group}}));
     user.abTesting(std::string(*group == "A" ? "B" : "A"));
     EXPECT_EQ(user.abTesting(), group);
-    EXPECT_EQ(Sent(), 1);
+    EXPECT_EQ(Sent().size(), 1u);
 
     UserDataBase fresh;
     fresh.abTesting(std::string(""));

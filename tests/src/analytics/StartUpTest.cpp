@@ -60,4 +60,37 @@ TEST_F(StartUp, PurchaseEventsCarryTheProfileTotals) {
     EXPECT_EQ(events.back().parameters[1].value, firebase::analytics::Value(std::int64_t{4}));
 }
 
+// The user id is this installation's own: the same after a restart, different in another data folder.
+TEST_F(StartUp, SetUserIdSendsTheInstallationsIds) {
+    InitAndGet();
+    FirebaseManager::SetUserId();
+    const std::string id = engine::application().deviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    const auto props = firebase::analytics::sim::UserProperties();
+    auto value = [&props](const std::string& title) {
+        for (const auto& [name, v] : props)
+            if (name == title)
+                return v;
+        return std::string("<none>");
+    };
+    EXPECT_EQ(value("user_id"), id);
+    EXPECT_EQ(value("appsflyer_id"), appsflyer::GetAppsFlyerId());
+    const auto events = firebase::analytics::sim::Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "set_user_property");
+    ASSERT_EQ(events.back().parameters.size(), 4u);
+    EXPECT_EQ(events.back().parameters[0].value, firebase::analytics::Value(id));
+    EXPECT_EQ(events.back().parameters[3].name, "ironsource_id");
+    EXPECT_TRUE(log.Contains("SetUserId: user_id: " + id + " appsflyer_id: "));
+
+    engine::World& again = RestartWorld();
+    EXPECT_EQ(again.application().deviceUniqueIdentifier(), id) << "kept in the data folder";
+}
+
+TEST(DeviceId, EachInstallationHasItsOwn) {
+    engine::testing::ScopedWorld a, b;
+    EXPECT_NE(a.world().application().deviceUniqueIdentifier(),
+              b.world().application().deviceUniqueIdentifier());
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(StageDatasTest, SaveAndRestoreKeepsProgressAndReopensLevelsByRank) {
     c->list[0]->isOwner = true;
     c->list[0]->isOwnerBy = CurrencyType::Hard;
     Level(*c, 0, 0)->currentRank(2);
+    Level(*c, 0, 1)->isOwnerBy = CurrencyType::Ad;
     Level(*c, 0, 0)->bestRecord = 12.5f;
     Level(*c, 0, 0)->totalWin = 3;
     Level(*c, 0, 0)->totalPlay = 7;
@@ -61,7 +62,6 @@ TEST_F(StageDatasTest, SaveAndRestoreKeepsProgressAndReopensLevelsByRank) {
     ASSERT_TRUE(saved.has_value());
     ASSERT_EQ(saved->size(), 2u);  // every stage, none filtered out
     ASSERT_EQ((*saved)[0]->saveLevels->size(), 3u);
-    EXPECT_EQ((*saved)[0]->isOwnerBy, CurrencyType::Soft);  // not carried by the save form
 
     auto fresh = MakeCatalogue();
     for (auto& stage : fresh->list) {
@@ -70,6 +70,9 @@ TEST_F(StageDatasTest, SaveAndRestoreKeepsProgressAndReopensLevelsByRank) {
     fresh->UpdateFromSaveData(saved);
     EXPECT_EQ(fresh->list[0]->count, 4);
     EXPECT_TRUE(fresh->list[0]->isOwner);
+    EXPECT_EQ(fresh->list[0]->isOwnerBy, CurrencyType::Hard) << "a stage paid by other means stays so";
+    EXPECT_EQ(Level(*fresh, 0, 1)->isOwnerBy, CurrencyType::Ad);
+    EXPECT_EQ(Level(*fresh, 0, 0)->isOwnerBy, CurrencyType::Soft);
     EXPECT_EQ(Level(*fresh, 0, 0)->currentRank(), 2);
     EXPECT_EQ(Level(*fresh, 0, 0)->bestRecord, 12.5f);
     EXPECT_EQ(Level(*fresh, 0, 0)->totalWin, 3);

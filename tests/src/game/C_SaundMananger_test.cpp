@@ -66,22 +66,28 @@ TEST_F(SoundTest, APlayingLongSoundIsNeverReplaced) {
     EXPECT_EQ(s.mh_LevelsSaundLong_0->clip(), s.m_levelsLongClip[3]);
 }
 
-TEST_F(SoundTest, SoundOffPlaysNothingAndStopsNothing) {
+// A loop started before the switch went off (the house intro's birds) must still stop, or it plays on for
+// good and keeps every later tool loop out of the long channel.
+TEST_F(SoundTest, SoundOffPlaysNothingButStopsStillStop) {
     C_SaundMananger& s = MakeStartedManager();
-    C_SaundMananger::f_SaundLevelLong(0, 1.0f);
+    C_SaundMananger::f_SaundLevelLong(10, 0.4f);
     C_SaundMananger::f_SaundLevelClick(0);
+    C_SaundMananger::f_SaundLevelClick(1);
     PlayerData::Sound(false);
+    C_SaundMananger::f_ClickSaund(0);
+    C_SaundMananger::f_SaundLevelLong(3, 1.0f);
+    EXPECT_FALSE(s.mh_clickSaund->isPlaying());
+    EXPECT_EQ(s.mh_LevelsSaundLong_0->clip(), s.m_levelsLongClip[10]);
     C_SaundMananger::f_SaundLongDone();
     C_SaundMananger::f_SaundClickDone();
-    C_SaundMananger::f_ClickSaund(0);
-    C_SaundMananger::f_SaundLevelClick(1);
-    EXPECT_TRUE(s.mh_LevelsSaundLong_0->isPlaying());
-    EXPECT_TRUE(s.mh_LevelsSaundClick_0->isPlaying());
-    EXPECT_FALSE(s.mh_LevelsSaundClick_1->isPlaying());
-    EXPECT_FALSE(s.mh_clickSaund->isPlaying());
-    PlayerData::Sound(true);
-    C_SaundMananger::f_SaundLongDone();
     EXPECT_FALSE(s.mh_LevelsSaundLong_0->isPlaying());
+    EXPECT_FALSE(s.mh_LevelsSaundClick_0->isPlaying());
+    EXPECT_FALSE(s.mh_LevelsSaundClick_1->isPlaying());
+    C_SaundMananger::f_SaundLevelClick(1);
+    EXPECT_FALSE(s.mh_LevelsSaundClick_0->isPlaying());
+    PlayerData::Sound(true);
+    C_SaundMananger::f_SaundLevelLong(3, 0.9f);
+    EXPECT_EQ(s.mh_LevelsSaundLong_0->clip(), s.m_levelsLongClip[3]) << "the tool loop gets the channel";
     C_SaundMananger::f_ClickSaund(1);
     EXPECT_EQ(s.mh_clickSaund->clip(), s.m_clickClip[1]);
     EXPECT_TRUE(s.mh_clickSaund->isPlaying());

@@ -1,0 +1,80 @@
+// The numbers each drag prop is played with (click text, pick-up, drag depth, drop rays, flights, stars,
+// entry), checked against the game's design so a changed number shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/dragdrop/C_BedObjMuver.h"
+#include "levels/dragdrop/C_BookMover.h"
+#include "levels/dragdrop/C_Dishes_2.h"
+#include "levels/dragdrop/C_ProductMove.h"
+#include "levels/dragdrop/C_ShelfObjMuver.h"
+
+namespace {
+
+struct RowCase {
+    const char* mover;
+    const MoverRow& row;
+    const char* clickText;
+    MoverPickScale pickScale;
+    bool restoreScale;
+    int pickSound;
+    bool pickOnFirstDrag;
+    float dragZ;
+    MoverRayFrom rayFrom;
+    int rays;
+    MoverStars stars;
+    float starsZStep;
+    float usedSpeed;
+    MoverEntry entry;
+    float entrySpeed;
+    float homeScale;  // 0: left as authored
+};
+
+class MoverRowTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(MoverRowTest, PlaysWithTheDesignsNumbers) {
+    const RowCase& c = GetParam();
+    const MoverRow& r = c.row;
+    EXPECT_EQ(std::string(r.clickText), c.clickText);
+    EXPECT_EQ(r.pickScale, c.pickScale);
+    if (c.pickScale == MoverPickScale::FirstScaleTimes) {
+        EXPECT_FLOAT_EQ(r.pickFactor, 1.5f);
+    }
+    EXPECT_EQ(r.restoreScale, c.restoreScale);
+    EXPECT_EQ(r.pickSound, c.pickSound);
+    EXPECT_EQ(r.pickOnFirstDrag, c.pickOnFirstDrag);
+    EXPECT_FLOAT_EQ(r.dragZ, c.dragZ);
+    EXPECT_EQ(r.rayFrom, c.rayFrom);
+    EXPECT_EQ(r.rays, c.rays);
+    EXPECT_EQ(r.stars, c.stars);
+    EXPECT_FLOAT_EQ(r.starsZStep, c.starsZStep);
+    EXPECT_FLOAT_EQ(r.usedSpeed, c.usedSpeed);
+    EXPECT_FLOAT_EQ(r.usedArc, 1.0f);
+    EXPECT_EQ(r.entry, c.entry);
+    EXPECT_FLOAT_EQ(r.entrySpeed, c.entrySpeed);
+    EXPECT_FLOAT_EQ(r.homeScale, c.homeScale);
+}
+
+constexpr int kTake = Slot(SoundDefine::TakeItems);
+
+INSTANTIATE_TEST_SUITE_P(
+    Movers, MoverRowTest,
+    ::testing::Values(RowCase{"Bed", C_BedObjMuver::kRow, "bed_obj", MoverPickScale::FirstScaleTimes, true,
+                              kTake, false, -4.0f, MoverRayFrom::SelfXYAnchorZ, 5, MoverStars::End, -0.5f,
+                              1.2f, MoverEntry::PopIn, 0.8f, 1.0f},
+                      RowCase{"Book", C_BookMover::kRow, "book", MoverPickScale::FirstScaleTimes, true, kTake,
+                              true, -4.0f, MoverRayFrom::Anchor, 5, MoverStars::End, -2.0f, 5.0f,
+                              MoverEntry::SlideX, 1.0f, 0.0f},
+                      RowCase{"Product", C_ProductMove::kRow, "fridge", MoverPickScale::One, false,
+                              Slot(SoundDefine::FridgeTake), true, -2.0f, MoverRayFrom::Self, 5,
+                              MoverStars::Drop, 0.01f, 4.0f, MoverEntry::SlideY, 2.0f, 0.7f},
+                      RowCase{"Dish", C_Dishes_2::kRow, "stove", MoverPickScale::FirstScaleTimes, true, 8,
+                              false, -2.0f, MoverRayFrom::Self, 1, MoverStars::Drop, 0.01f, 5.0f,
+                              MoverEntry::PopIn, 0.8f, 0.0f},
+                      RowCase{"ShelfObject", C_ShelfObjMuver::kRow, "shelf_obj_muver", MoverPickScale::One,
+                              false, kTake, false, -4.0f, MoverRayFrom::Self, 5, MoverStars::Drop, 0.01f,
+                              5.0f, MoverEntry::SlideY, 2.0f, 0.5f}),
+    [](const auto& info) { return std::string(info.param.mover); });
+
+}  // namespace
