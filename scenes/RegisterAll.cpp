@@ -1,9 +1,11 @@
 #include "scenes/RegisterAll.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/DessingPanel.h"
 #include "scenes/ads/AdsAssets.h"
 #include "scenes/data/GameData.h"
 #include "scenes/data_hub/DataHub.h"
+#include "scenes/dress/DressRoomScene.h"
 #include "scenes/game/Characters.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/levels/DragLevels.h"
@@ -22,12 +24,14 @@ void RegisterAll(engine::World& world) {
     RegisterTaskTemplates(world.resources());
     RegisterDragLevels(world.resources());
     RegisterWashLevels(world.resources());
+    RegisterDressRoom(world.resources());
 
     engine::SceneManager& build = world.scenes();
     build.ClearBuildList();
     build.AddToBuildList(kStartSceneName, &BuildStartStandIn);
     build.AddToBuildList(kSelectSceneName, &BuildSelectScene);
     build.AddToBuildList(kGameSceneName, &BuildGameScene);
+    build.AddToBuildList(DessingPanel::kSceneName, &BuildDressRoomScene);
 }
 
 }  // namespace scenes

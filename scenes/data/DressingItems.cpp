@@ -14,7 +14,10 @@ const std::vector<DressingItemRow>& DressingItemRows() {
         {DessingType::Character, "Panda", "Panda", kFree, false, C(0.95f, 0.95f, 0.95f)},
         {DessingType::Character, "Shiba", "Shiba", kFree, false, C(0.90f, 0.55f, 0.25f)},
 
-        {DessingType::Hat, "hat_cap", "Cap", kFree, true, C(0.20f, 0.45f, 0.90f)},
+        // Each category's default is its "nothing worn" item, so what the screen marks as worn is what
+        // the character shows before anything is picked.
+        {DessingType::Hat, "hat_none", "None", kFree, true, C(0.93f, 0.93f, 0.93f)},
+        {DessingType::Hat, "hat_cap", "Cap", kFree, false, C(0.20f, 0.45f, 0.90f)},
         {DessingType::Hat, "hat_beanie", "Beanie", kFree, false, C(0.85f, 0.25f, 0.30f)},
         {DessingType::Hat, "hat_straw", "Straw", kFree, false, C(0.93f, 0.82f, 0.45f)},
         {DessingType::Hat, "hat_party", "Party", 5, false, C(0.95f, 0.40f, 0.80f)},
@@ -27,7 +30,8 @@ const std::vector<DressingItemRow>& DressingItemRows() {
         {DessingType::Hat, "hat_viking", "Viking", 25, false, C(0.70f, 0.70f, 0.75f)},
         {DessingType::Hat, "hat_halo", "Halo", 30, false, C(1.00f, 0.95f, 0.60f)},
 
-        {DessingType::Glass, "glass_round", "Round", kFree, true, C(0.30f, 0.30f, 0.30f)},
+        {DessingType::Glass, "glass_none", "None", kFree, true, C(0.93f, 0.93f, 0.93f)},
+        {DessingType::Glass, "glass_round", "Round", kFree, false, C(0.30f, 0.30f, 0.30f)},
         {DessingType::Glass, "glass_square", "Square", kFree, false, C(0.20f, 0.35f, 0.60f)},
         {DessingType::Glass, "glass_sun", "Sun", kFree, false, C(0.10f, 0.10f, 0.10f)},
         {DessingType::Glass, "glass_heart", "Heart", 5, false, C(0.95f, 0.30f, 0.45f)},
@@ -40,7 +44,8 @@ const std::vector<DressingItemRow>& DressingItemRows() {
         {DessingType::Glass, "glass_diver", "Diver", 25, false, C(0.15f, 0.60f, 0.65f)},
         {DessingType::Glass, "glass_gold", "Gold", 30, false, C(1.00f, 0.75f, 0.05f)},
 
-        {DessingType::Shirt, "shirt_tee", "Tee", kFree, true, C(0.95f, 0.95f, 0.90f)},
+        {DessingType::Shirt, "shirt_none", "None", kFree, true, C(0.93f, 0.93f, 0.93f)},
+        {DessingType::Shirt, "shirt_tee", "Tee", kFree, false, C(0.95f, 0.95f, 0.90f)},
         {DessingType::Shirt, "shirt_stripe", "Stripes", kFree, false, C(0.25f, 0.40f, 0.80f)},
         {DessingType::Shirt, "shirt_hoodie", "Hoodie", kFree, false, C(0.45f, 0.70f, 0.35f)},
         {DessingType::Shirt, "shirt_polo", "Polo", 5, false, C(0.90f, 0.35f, 0.30f)},

@@ -34,6 +34,8 @@ constexpr std::array<float, C_SaundMananger::kLevelLongSlots> kLongLengths = {
 constexpr float kIconSize = 1.6f;
 constexpr float kIconCorner = 0.3f;
 constexpr float kIconOutline = 0.06f;
+// Small enough that the longest name (seven letters) fits on one line.
+constexpr float kIconLabel = 0.32f;
 
 void AddClip(engine::Resources& resources, const std::string& path, float length) {
     std::string name = path.substr(path.find_last_of('/') + 1);
@@ -58,6 +60,7 @@ std::shared_ptr<const engine::Sprite> Icon(const DressingItemRow& row) {
     s->outlineWidth = kIconOutline;
     s->outlineColor = {0.2f, 0.2f, 0.25f, 1.0f};
     s->label = row.label;
+    s->labelSize = kIconLabel;
     const float lightness = row.color.r * 0.3f + row.color.g * 0.59f + row.color.b * 0.11f;
     s->labelColor = lightness > 0.5f ? engine::Color(0.1f, 0.1f, 0.1f) : engine::Color(1, 1, 1);
     return s;
