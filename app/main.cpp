@@ -13,7 +13,6 @@
 
 #ifdef HOUSE_HAVE_SCENES
 #include "scenes/RegisterAll.h"
-#include "scenes/start/BringUp.h"
 #endif
 #ifdef HOUSE_HAVE_WINDOW
 #include "engine/host/window/WindowHost.h"
@@ -128,8 +127,6 @@ int main(int argc, char** argv) {
     int firstScene = 0;
 #ifdef HOUSE_HAVE_SCENES
     scenes::RegisterAll(world);
-    scenes::BringUpDataHub();
-    firstScene = scenes::kFirstBuildIndex;
 #endif
     engine::SceneManager& sm = world.scenes();
     std::string list;

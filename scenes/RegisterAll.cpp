@@ -11,7 +11,7 @@
 #include "scenes/levels/DragLevels.h"
 #include "scenes/levels/WashLevels.h"
 #include "scenes/select/SelectScene.h"
-#include "scenes/start/BringUp.h"
+#include "scenes/startup/StartupScene.h"
 #include "scenes/tasks/TaskTemplates.h"
 
 namespace scenes {
@@ -28,7 +28,7 @@ void RegisterAll(engine::World& world) {
 
     engine::SceneManager& build = world.scenes();
     build.ClearBuildList();
-    build.AddToBuildList(kStartSceneName, &BuildStartStandIn);
+    build.AddToBuildList(kStartupSceneName, &BuildStartupScene);
     build.AddToBuildList(kSelectSceneName, &BuildSelectScene);
     build.AddToBuildList(kGameSceneName, &BuildGameScene);
     build.AddToBuildList(DessingPanel::kSceneName, &BuildDressRoomScene);

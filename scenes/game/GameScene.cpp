@@ -556,7 +556,8 @@ C_Preloader& BuildPreloader(engine::Scene& scene) {
     canvas.AddComponent<engine::ui::Canvas>().SetSortingOrder(50);
     SceneObject& blur = UiChild(canvas, "Blur", kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     engine::ui::RectOf(blur).Stretch();
-    auto& image = UiImage(blur, nullptr, Rgb(0xEAF4FB, 0.0f));
+    auto& image =
+        UiImage(blur, nullptr, Rgb(0x000000, 0.0f));  // black: the dishes task fades it as (0, 0, 0, a)
     blur.SetActive(false);
     SceneObject& banner = UiChild(canvas, "RoomDone", kCentre, {0.0f, 560.0f}, {820.0f, 200.0f});
     UiImage(banner, MakeSprite("RoomDoneBanner", {.size = {8.2f, 2.0f},

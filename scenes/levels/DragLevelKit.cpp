@@ -23,16 +23,21 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
     root.transform().SetLocalPosition({0.0f, 0.0f, house::kZTask});
     SpriteChild(root, "Background", {0.0f, 0.0f, kZBack}, {.size = kBackdrop, .color = Rgb(room.wall)},
                 kOrderBack);
-    SpriteChild(root, "Heading", {0.0f, kHeadingY, 0.0f},
-                {.size = kHeading,
-                 .kind = engine::ShapeKind::RoundedRectangle,
-                 .color = Rgb(0xFFFFFF, 0.85f),
-                 .cornerRadius = 0.25f,
-                 .label = heading,
-                 .labelColor = Rgb(0x3B2F2A),
-                 .labelSize = 0.26f},
-                kOrderFurniture);
+    if (!heading.empty())
+        Heading(root, heading);
     return root;
+}
+
+engine::SceneObject& Heading(engine::SceneObject& parent, const std::string& heading) {
+    return SpriteChild(parent, "Heading", {0.0f, kHeadingY, 0.0f},
+                       {.size = kHeading,
+                        .kind = engine::ShapeKind::RoundedRectangle,
+                        .color = Rgb(0xFFFFFF, 0.85f),
+                        .cornerRadius = 0.25f,
+                        .label = heading,
+                        .labelColor = Rgb(0x3B2F2A),
+                        .labelSize = 0.26f},
+                       kOrderFurniture);
 }
 
 engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, engine::Vector2 at,

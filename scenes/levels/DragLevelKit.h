@@ -31,8 +31,11 @@ inline constexpr int kOrderPlaced = 3;
 inline constexpr int kOrderMarker = 4;
 inline constexpr int kOrderProps = 5;
 
-// The task's root at the house's task depth, with the room-coloured backdrop and the task's heading.
+// The task's root at the house's task depth, with the room-coloured backdrop and the task's heading (none
+// when empty: a task of several stages gives each its own).
 engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std::string& heading);
+// The heading plate between the return button and the star counter.
+engine::SceneObject& Heading(engine::SceneObject& parent, const std::string& heading);
 
 // A drop target: a collider named `name` of `size` at (x, y) on the target layer, drawn as `look`.
 engine::SceneObject& Target(engine::SceneObject& root, const std::string& name, engine::Vector2 at,

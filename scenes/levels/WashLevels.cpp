@@ -6,6 +6,8 @@
 namespace scenes {
 
 void RegisterWashLevels(engine::Resources& resources) {
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::dishes), DishesLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableKithen), TableKithenLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::window), WindowLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::mirror), MirrorLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::floor), FloorLevelTemplate());

@@ -117,10 +117,12 @@ const std::vector<std::shared_ptr<const engine::Sprite>>& BubbleSprites() {
     return sprites;
 }
 
-BubbleParts BuildBubble(engine::SceneObject& pool, int index) {
+BubbleParts BuildBubble(engine::SceneObject& pool, int index, bool withCollider) {
     engine::SceneObject& bubble = Child(pool, "Buble_" + std::to_string(index), {0.0f, 0.0f, 0.0f});
-    bubble.SetTag("Buble");
-    Box(bubble, kBubbleBox);
+    if (withCollider) {
+        bubble.SetTag("Buble");
+        Box(bubble, kBubbleBox);
+    }
     engine::SceneObject& drawn = Child(bubble, "Drawn", {0.0f, 0.0f, 0.0f});
     engine::SpriteRenderer& renderer = Draw(drawn, BubbleSprites()[0], kOrderBubble);
     drawn.transform().SetLocalScale({0.0f, 0.0f, 1.0f});

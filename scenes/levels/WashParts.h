@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/cleaning/BubbleTool.h"
 #include "levels/cleaning/ProcessBar.h"
 #include "levels/cleaning/SlidingTool.h"
 #include "levels/cleaning/WashBubble.h"
@@ -64,13 +65,14 @@ void SetUpTool(SlidingTool& tool, const ToolParts& parts);
 engine::SceneObject& BuildMud(engine::SceneObject& parent, int index, engine::Vector3 position);
 engine::Curve MudGrowCurve();
 
-// One pooled bubble: its object (collider tagged "Buble") at the pool's origin and its drawn part.
+// One pooled bubble: its object (collider tagged "Buble", unless the rag never wipes it) at the pool's
+// origin and its drawn part.
 struct BubbleParts {
     engine::SceneObject& object;
     engine::SceneObject& drawn;
     engine::SpriteRenderer& renderer;
 };
-BubbleParts BuildBubble(engine::SceneObject& pool, int index);
+BubbleParts BuildBubble(engine::SceneObject& pool, int index, bool withCollider = true);
 const std::vector<std::shared_ptr<const engine::Sprite>>& BubbleSprites();
 engine::Curve BubblePopCurve();
 engine::Curve BubblePulseCurve();
@@ -99,10 +101,11 @@ Rag& AddRag(engine::SceneObject& line, const ToolLook& look) {
 // `count` bubbles at the parking point, handed to the tool in order; `wire` sets each one's own fields
 // (its manager and drawn part).
 template <class Bubble, class Wire>
-void AddBubblePool(engine::SceneObject& root, WashingTool& tool, int count, Wire wire) {
+void AddBubblePool(engine::SceneObject& root, BubbleTool& tool, int count, Wire wire,
+                   bool withColliders = true) {
     engine::SceneObject& pool = Child(root, "Bubles", kBubblePark);
     for (int i = 0; i < count; ++i) {
-        const BubbleParts parts = BuildBubble(pool, i);
+        const BubbleParts parts = BuildBubble(pool, i, withColliders);
         auto& bubble = parts.object.template AddComponent<Bubble>();
         SetUpBubble(bubble, parts);
         wire(bubble, parts);

@@ -1,7 +1,9 @@
 #include "admob/BannerView.h"
 
+#include "admob/BannerDrawing.h"
 #include "admob/MobileAds.h"
 #include "admob/Runtime.h"
+#include "engine/core/Engine.h"
 
 namespace admob {
 
@@ -18,6 +20,18 @@ BannerView::BannerView(std::string unitId, AdSize size, int x, int y)
 
 BannerView::~BannerView() {
     *alive_ = false;
+    if (drawn_)
+        engine::Destroy(drawn_.get());
+}
+
+void BannerView::Redraw() {
+    if (drawn_)
+        engine::Destroy(drawn_.get());
+    drawn_ = {};
+    // Rectangles are drawn where they stand; the small banner strip is modelled but not drawn, so it never
+    // covers the house.
+    if (loaded_ && visible_ && !destroyed_ && size_ == AdSize::MediumRectangle() && engine::IsMainThread())
+        drawn_ = detail::DrawBanner(size_, x_, y_);
 }
 
 void BannerView::LoadAd(const AdRequest& request) {
@@ -54,6 +68,7 @@ void BannerView::LoadAd(const AdRequest& request) {
             return;
         }
         loaded_ = true;
+        Redraw();
         if (OnBannerAdLoaded) {
             OnBannerAdLoaded();
         }
@@ -63,11 +78,13 @@ void BannerView::LoadAd(const AdRequest& request) {
 void BannerView::Show() {
     detail::Record("admob.banner.Show", "");
     visible_ = true;
+    Redraw();
 }
 
 void BannerView::Hide() {
     detail::Record("admob.banner.Hide", "");
     visible_ = false;
+    Redraw();
 }
 
 void BannerView::Destroy() {
@@ -75,6 +92,7 @@ void BannerView::Destroy() {
     destroyed_ = true;
     loaded_ = false;
     visible_ = false;
+    Redraw();
 }
 
 void BannerView::SetPosition(AdPosition position) {
@@ -87,6 +105,8 @@ void BannerView::SetPosition(int x, int y) {
     position_ = AdPosition::Custom;
     x_ = x;
     y_ = y;
+    if (drawn_)
+        Redraw();
 }
 
 void BannerView::Click() {

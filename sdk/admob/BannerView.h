@@ -7,6 +7,8 @@
 #include <string>
 
 #include "admob/Types.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace admob {
 
@@ -52,6 +54,9 @@ private:
     bool loaded_ = false;
     bool visible_ = true;
     bool destroyed_ = false;
+    // What the player sees while the banner is loaded and shown.
+    void Redraw();
+    engine::Ref<engine::SceneObject> drawn_;
 };
 
 }  // namespace admob

@@ -1,5 +1,9 @@
 #include "ads/AdmobHelper.h"
 
+#include "ads/AdmobAppOpen.h"
+#include "ads/AdmobMRec.h"
+#include "ads/AdmobMRecInter.h"
+
 #include <utility>
 
 #include "admob/BannerView.h"
@@ -230,22 +234,55 @@ void AdmobHelper::OnBannerAdShowSuccess() {
 
 // --- Views beside the adapter ------------------------------------------------------------------------
 
-void AdmobHelper::MRecShow(BannerPos, std::pair<int, int>, bool, std::string, std::string) {}
+void AdmobHelper::MRecShow(BannerPos position, std::pair<int, int> offsetPosition,
+                           bool adPositionOffsetScaleRatio, std::string placementName, std::string itemName) {
+    if (!mRec)
+        return;
+    if (mRec->isCanShowAd()) {
+        mRec->ShowAd(position, offsetPosition, adPositionOffsetScaleRatio);
+        return;
+    }
+    StartRoutine(mRec->LoadAd(engine::Bind(this, &AdmobHelper::OnMRecLoaded), position, offsetPosition,
+                              adPositionOffsetScaleRatio, std::move(placementName), std::move(itemName),
+                              5.0f));
+}
 
-void AdmobHelper::MRecHide() {}
+void AdmobHelper::OnMRecLoaded(AdmobMRec*, AdEvent event) {
+    // A unit without an ad gives way to the banner-interstitial unit for the next load.
+    if (event == AdEvent::LoadNotAvaiable && mRec)
+        mRec->InitAd(AdsManager::SettingsAds()->AdmobRecord().mrecInterUnitId);
+}
+
+void AdmobHelper::MRecHide() {
+    if (mRec)
+        mRec->HideAd();
+}
 
 bool AdmobHelper::BannerInterIsReady() const {
-    return false;
+    return mRecInter && mRecInter->isCanShowAd();
 }
 
 void AdmobHelper::InitBannerInter() {
-    AdsManager::LogError(TAG() + "instance.admobBannerInterstitial NULL");
+    if (!mRecInter) {
+        AdsManager::LogError(TAG() + "instance.admobBannerInterstitial NULL");
+        return;
+    }
+    mRecInter->InitAd(AdsManager::SettingsAds()->AdmobRecord().mrecInterUnitId);
+    StartRoutine(mRecInter->LoadAd({}, "default", "default", 5.0f));
+    IsInitBannerInter = true;
 }
 
-void AdmobHelper::ShowBannerInterstitial(AdResultCallback, std::string, std::string, float) {}
+void AdmobHelper::ShowBannerInterstitial(AdResultCallback onSuccess, std::string placementName,
+                                         std::string itemName, float timeClose) {
+    if (mRecInter)
+        mRecInter->CheckToShow(std::move(onSuccess), std::move(placementName), std::move(itemName),
+                               static_cast<std::int32_t>(timeClose));
+}
 
-engine::Routine AdmobHelper::ShowAppOpen(AdResultCallback, std::string, std::string) {
-    co_return;
+engine::Routine AdmobHelper::ShowAppOpen(AdResultCallback result, std::string placement, std::string item) {
+    if (!appOpen)
+        co_return;
+    co_await appOpen->WaitUntilShow(std::move(result), std::move(placement), std::move(item), 8.6f);
 }
 
 }  // namespace Base::Ads

@@ -9,6 +9,7 @@
 #include "ads/AdsBase.h"
 #include "ads/IAdsBase.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 
 namespace admob {
 class BannerView;
@@ -20,6 +21,10 @@ enum class Format;
 }  // namespace admob
 
 namespace Base::Ads {
+
+class AdmobAppOpen;
+class AdmobMRec;
+class AdmobMRecInter;
 
 class AdmobHelper : public AdsBase<AdmobHelper>, public IAdsBase {
 public:
@@ -50,8 +55,11 @@ public:
     std::string bannerAdUnitId;
     std::int32_t bannerAdUnitIdIndex = 0;
     std::vector<std::string> bannerAdUnitIdList;
+    engine::Ref<AdmobMRec> mRec;
     AdEvent mRecAdEvent = AdEvent::None;
+    engine::Ref<AdmobMRecInter> mRecInter;
     bool IsInitBannerInter = false;
+    engine::Ref<AdmobAppOpen> appOpen;
 
     AdmobHelper();
     ~AdmobHelper() override;
@@ -101,7 +109,7 @@ public:
     void OnBannerAdLoaded();
     void OnBannerAdShowSuccess();
 
-    // Medium rectangle, banner interstitial and app-open go through views beside the adapter; without
+    // Medium rectangle, banner interstitial and app-open go through the views beside the adapter; without
     // them these do nothing (the banner interstitial logs its missing view).
     void MRecShow(BannerPos position, std::pair<int, int> offsetPosition,
                   bool adPositionOffsetScaleRatio = true, std::string placementName = "default",
@@ -117,6 +125,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnMRecLoaded(AdmobMRec* view, AdEvent event);
     engine::Routine InterShowRoutine(AdResultCallback onSuccess);
     engine::Routine RewardShowRoutine(AdResultCallback onSuccess);
     engine::Routine RewardInterShowRoutine(AdResultCallback onSuccess);

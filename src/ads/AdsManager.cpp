@@ -266,35 +266,6 @@ engine::Routine AdsManager::DOInit() {
     IsInit = true;
 }
 
-engine::Routine AdsManager::UpdateBannerArea() {
-    if (!instance || SettingsAds()->useBanner == AdMediation::NONE) {
-        co_return;
-    }
-    co_await engine::Seconds{0.125f};
-    if (IsNotShowAds()) {
-        DestroyBanner();
-    }
-}
-
-void AdsManager::DestroyBanner() {
-    if (!instance) {
-        return;
-    }
-    switch (SettingsAds()->useBanner) {
-        case AdMediation::IRON:
-            instance->iron->BannerDestroy();
-            break;
-        case AdMediation::MAX:
-            instance->max->BannerDestroy();
-            break;
-        case AdMediation::ADMOB:
-            instance->admob->BannerDestroy();
-            break;
-        default:
-            break;
-    }
-}
-
 bool AdsManager::IsNotShowAds() {
     const auto user = UserData();
     return user && (user->isVIP() || user->isRemovedAds());

@@ -170,8 +170,25 @@ public:
     // Back to the values of a fresh process (a World's end does this; tests may too).
     static void ResetStatics();
 
+    // --- Banner and medium rectangle, routed by the settings ----------------------------------------
+    static void InitBanner();
+    static void DestroyBanner();
+    static void ShowBanner();
+    static void HideBanner();
+    static void BannerPosition(BannerPos pos);
+    static void ShowMRec(BannerPos position, std::pair<int, int> offsetPosition, bool hideSmallBanner = true);
+    static void HideMRec();
+    // HideMRec without showing the banner again.
+    void SetHideMRec();
+    // The banner areas follow the settings and the player's no-ads state.
+    static engine::Routine UpdateBannerArea();
+
+    // --- App-open ad on the way back to the game ------------------------------------------------------
+    engine::Routine ShowAdOpen();
+
 protected:
     void OnCreate() override;
+    void OnPause(bool paused) override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -181,9 +198,6 @@ private:
 
     void UserData_OnVIPChanged(bool isVip);
     void UserData_OnRemovedAdsChanged(bool isRemoved);
-    static void DestroyBanner();
-    // The banner areas follow the settings and the player's no-ads state.
-    static engine::Routine UpdateBannerArea();
     static void InitAdmobFormat(void (AdmobHelper::*init)(), const std::string& step);
     static void InterstitialRoute(const AdResultCallback& onSuccess, const std::string& placement,
                                   const std::string& item);

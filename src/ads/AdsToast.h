@@ -1,11 +1,23 @@
-// The toast of ad notices and the loading bar of a full-screen ad. Without a live toast in the scene the
-// notices are dropped with a warning.
+// The toast of ad notices and the loading bar of a full-screen ad: fades in with its line, counts its time
+// down in game time (so it waits out an ad that pauses the game) and fades away. Without a live toast in
+// the scene the notices are dropped with a warning.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+namespace ui {
+class CanvasGroup;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 namespace Base::Ads {
 
@@ -17,11 +29,24 @@ public:
 
     static engine::Ref<AdsToast> instance;
 
+    engine::Ref<engine::SceneObject> content;
+    engine::Ref<engine::Transform> contentTransform;
+    engine::Ref<engine::ui::CanvasGroup> canvasGroup;
+    engine::Ref<engine::SceneObject> loadingObject;
+    engine::Ref<engine::ui::Text> message;
+    bool isToUpperCase = false;
+    engine::Ref<engine::ui::Slider> loadingSlider;
+    float elapsedTime = 0.0f;
+
 protected:
-    void OnCreate() override { instance = this; }
-    // What a live toast does with a message (its look lives in the scene).
-    virtual void Show(const std::string& message, float duration, bool loading);
-    virtual void Hide() {}
+    void OnCreate() override;
+    void Show(const std::string& text, float duration, bool loading);
+    void Hide();
+
+private:
+    engine::Routine ShowRoutine(std::string text, float duration);
+    engine::Routine AutoHide();
+    void OnHidden();
 };
 
 }  // namespace Base::Ads

@@ -1,5 +1,6 @@
-// The rag of a wash-and-wipe level: slid in once the washing is done, rubbed over the bubbles it fades
-// them one by one, and it leaves when the last one is gone. C_RegWindow and C_RegMirror configure it.
+// The rag of a cleaning level: slid in once the washing (or the clearing) is done, rubbed over what it
+// wipes (bubbles, dirt spots) it works on each hit, and it leaves when the last one is gone. C_RegWindow,
+// C_RegMirror and C_RegKithen configure it.
 #pragma once
 
 #include "engine/core/SceneObject.h"
@@ -8,7 +9,7 @@
 class WipingRag : public SlidingTool {
 public:
     // Parked and inactive.
-    void StartGame();
+    virtual void StartGame();
     void ActivGame();
     // The level is complete: inactive, back to rest and out.
     void DoneWork();
@@ -19,8 +20,8 @@ public:
 protected:
     using SlidingTool::SlidingTool;
 
-    // One rag frame on the bubble the ray hit.
-    virtual void Wipe(engine::SceneObject& bubble) = 0;
+    // One rag frame on what the ray hit.
+    virtual void Wipe(engine::SceneObject& hit) = 0;
     // Before the slide-in of the wiping phase.
     virtual void OnActivGame() {}
 

@@ -22,7 +22,6 @@
 #include "game/PlayerData.h"
 #include "scenes/dress/DressRoomScene.h"
 #include "scenes/game/Characters.h"
-#include "scenes/start/BringUp.h"
 
 namespace {
 
@@ -262,7 +261,7 @@ protected:
         RegisterGame();
         engine::prefs().SetInt("IsFirstChooseCharacter", 0);
         engine::prefs().SetString("CURRENT_DRESSINGCharacter", "Panda");
-        scenes::BringUpDataHub();
+        BringUpDataHub();
         world().scenes().LoadScene("Game");
         RunFrame();
         PlayIntro();

@@ -30,6 +30,7 @@ TEST_F(HouseTest, AReloadDuringARoomSequenceDoesNotBlockTheNextSceneSwitch) {
     ASSERT_NE(sign, nullptr);
     finger.TapAt(sign->transform().position() + engine::Vector3{0.6f, 0.0f, 0.0f});
     RunFrames(2);
+    ASSERT_TRUE(ThroughStartUp());
     log.Clear();
     PlayIntro();
     ASSERT_TRUE(RunUntil([] { return !C_Preloader::mc_this->blur->sceneObject().activeSelf(); }, 300));

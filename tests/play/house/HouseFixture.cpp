@@ -1,5 +1,7 @@
 #include "HouseFixture.h"
 
+#include "data/DataManager.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +11,7 @@
 #include "game/C_StartAndEndHause.h"
 #include "game/LevelPool.h"
 #include "scenes/RegisterAll.h"
+#include "scenes/data_hub/DataHub.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tasks/TaskTemplates.h"
 
@@ -103,6 +106,20 @@ void HouseTest::TapIcon(E_Level t) {
 void HouseTest::TapReturnButton() {
     engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
     finger.Tap(UiScreenPoint(rect));
+}
+
+void HouseTest::BringUpDataHub() {
+    if (Base::DataManager::HasInstance())
+        return;
+    Base::DataManager& hub = scenes::AddDataHub(engine::CreateObject("DataManager"));
+    hub.StartRoutine(Base::DataManager::DOLoad());
+}
+
+bool HouseTest::ThroughStartUp() {
+    constexpr int kStartUpFrames = 64 * 60;  // the open-ad waits and the age gate's countdown included
+    return RunUntil(
+        [] { return engine::scenes().GetActiveScene().name() == "Game" && C_GameMananger::mc_this; },
+        kStartUpFrames);
 }
 
 void HouseTest::TapUi(const std::string& path) {

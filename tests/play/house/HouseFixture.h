@@ -47,6 +47,10 @@ protected:
 
     // Runs until the intro has handed over and the house is ready for taps.
     void PlayIntro();
+    // The data hub with its save file loaded, as the start-up scene leaves it, for tests that begin later.
+    static void BringUpDataHub();
+    // After build index 0 was loaded: runs until the start-up scene has handed over and the house is live.
+    bool ThroughStartUp();
     // Runs until no screen switch is under way.
     void WaitSwitch(int maxFrames = 2000);
 

@@ -13,17 +13,18 @@
 #include "game/PlayerData.h"
 #include "game/SelectCharacter.h"
 #include "scenes/select/SelectScene.h"
-#include "scenes/start/BringUp.h"
 
 namespace {
+
+constexpr int kSelectIndex = 1;  // the selection's build index
 
 class SelectionTest : public HouseTest {
 protected:
     void SetUp() override {
         RegisterGame();
         Seed();
-        scenes::BringUpDataHub();
-        world().scenes().LoadScene(scenes::kFirstBuildIndex);
+        BringUpDataHub();
+        world().scenes().LoadScene(kSelectIndex);
         RunFrame();
     }
 
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(SelectionTest, TheSelectionTakesBuildIndexOneAndANewPlayerChooses) {
-    EXPECT_EQ(world().scenes().NameAt(scenes::kFirstBuildIndex), scenes::kSelectSceneName);
+    EXPECT_EQ(world().scenes().NameAt(kSelectIndex), scenes::kSelectSceneName);
     EXPECT_EQ(activeScene(), scenes::kSelectSceneName);
     ASSERT_TRUE(Base::DataManager::IsLoaded) << "the hub is up before the first scene";
     ASSERT_NE(select(), nullptr);
@@ -134,9 +135,9 @@ protected:
     void SetUp() override {
         RegisterGame();
         Seed();
-        scenes::BringUpDataHub();
+        BringUpDataHub();
         Base::DataManager::GameConfig->restartOnOpenGame = false;
-        world().scenes().LoadScene(scenes::kFirstBuildIndex);
+        world().scenes().LoadScene(kSelectIndex);
         RunFrames(2);
     }
 };
@@ -150,7 +151,8 @@ TEST_F(ReturningPlayerTest, TheHomeSignGoesBackThroughTheSelectionToTheHouse) {
     RunFrame();
     ASSERT_TRUE(InHouse());
     world().scenes().LoadScene(0);
-    ASSERT_TRUE(RunUntil([this] { return InHouse(); }, 10));
+    ASSERT_TRUE(ThroughStartUp());
+    EXPECT_TRUE(InHouse());
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "ads/AdmobMRecInter.h"
+
+#include "ads/AdsManager.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+namespace Base::Ads {
+
+namespace {
+constexpr float kFadeIn = 0.25f;
+constexpr float kFadeOut = 0.125f;
+constexpr float kShortLoadTimeOut = 5.0f;
+}  // namespace
+
+void AdmobMRecInter::OnStart() {
+    if (content)
+        content->sceneObject().SetActive(false);
+    if (closeButton) {
+        closeButton->sceneObject().SetActive(false);
+        closeButton->onClick.AddListener(engine::Bind(this, &AdmobMRecInter::Close));
+    }
+}
+
+void AdmobMRecInter::SetCountdownText(const std::string& text) {
+    if (timeEnableCloseStatus)
+        timeEnableCloseStatus->SetText(text);
+}
+
+void AdmobMRecInter::CheckToShow(AdResultCallback callback, std::string placement, std::string item,
+                                 std::int32_t closeTime) {
+    placementName = std::move(placement);
+    itemName = std::move(item);
+    timeEnableClose = closeTime;
+    SetCountdownText("AD is loading...");
+    if (closeButton)
+        closeButton->sceneObject().SetActive(false);
+    onShowSuccess = std::move(callback);
+    StartRoutine("Show", Show());
+}
+
+engine::Routine AdmobMRecInter::Show() {
+    if (content) {
+        engine::tween::Kill(content.get());
+        content->SetAlpha(0.0f);
+        content->sceneObject().SetActive(true);
+        engine::tween::Fade(*content, 1.0f, kFadeIn).SetUpdate(true);
+    }
+    if (isCanShowAd()) {
+        co_await engine::Seconds{0.25f};
+    } else {
+        co_await LoadAd({}, "default", "default", kShortLoadTimeOut);
+    }
+    ShowAdAndCountdownToClose();
+    SetStatus(AdEvent::Show);
+    AdsManager::PauseApp(true);
+}
+
+void AdmobMRecInter::ShowAdAndCountdownToClose() {
+    SetCountdownText("AD is loading...");
+    AdmobMRec::ShowAd();
+    engine::tween::Kill(instanceId());
+    engine::tween::FromTo<std::int32_t>(*this, timeEnableClose, 0, static_cast<float>(timeEnableClose),
+                                        [this](const std::int32_t& s) { OnCountdown(s); })
+        .SetUpdate(true)
+        .SetId(instanceId())
+        .OnComplete(engine::Bind(this, &AdmobMRecInter::OnCountdownDone));
+}
+
+void AdmobMRecInter::OnCountdown(std::int32_t secondsLeft) {
+    SetCountdownText(secondsLeft <= 1 ? "Thanks for watching"
+                                      : std::to_string(secondsLeft) + " seconds remaining");
+}
+
+void AdmobMRecInter::OnCountdownDone() {
+    SetCountdownText("Thanks for watching");
+    SetStatus(AdEvent::ShowSuccess);
+    if (closeButton)
+        closeButton->sceneObject().SetActive(true);
+}
+
+void AdmobMRecInter::Close() {
+    outcome_ = status() == AdEvent::ShowSuccess ? AdEvent::ShowSuccess : AdEvent::Close;
+    HideAd();
+    if (!content) {
+        OnClosed();
+        return;
+    }
+    engine::tween::Kill(content.get());
+    engine::tween::Fade(*content, 0.0f, kFadeOut)
+        .SetUpdate(true)
+        .OnComplete(engine::Bind(this, &AdmobMRecInter::OnClosed));
+}
+
+void AdmobMRecInter::OnClosed() {
+    AdsManager::PauseApp(false);
+    AdResultCallback callback = std::move(onShowSuccess);
+    onShowSuccess = {};
+    if (callback)
+        callback(outcome_, adType);
+    if (content)
+        content->sceneObject().SetActive(false);
+}
+
+}  // namespace Base::Ads

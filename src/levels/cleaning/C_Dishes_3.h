@@ -1,0 +1,60 @@
+// A dirty dish on the kitchen table: it pops in on its start place and is dragged onto the tray, where the
+// ghost of the dish blinks on the next free place; landed, it rides away with the tray.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/DragMover.h"
+
+class C_TableKithenMananger;
+
+class C_Dishes_3 : public DragMover {
+public:
+    static constexpr MoverRow kRow{
+        .clickText = "table_kitchen",
+        .pickScale = MoverPickScale::FirstScaleTimes,
+        .pickFactor = 1.5f,
+        .restoreScale = true,
+        .pickSound = Slot(SoundDefine::DishesTake),
+        .dragZ = -2.0f,
+        .rayFrom = MoverRayFrom::Self,
+        .rays = 5,
+        .stars = MoverStars::Drop,
+        .starsZStep = 0.01f,
+        .usedSpeed = 5.0f,
+        .usedArc = 1.0f,
+        .entry = MoverEntry::PopIn,
+        .entrySpeed = 0.8f,
+        .homeKeepsWorld = true,
+    };
+
+    C_Dishes_3() : DragMover(kRow) {}
+
+    engine::Ref<C_TableKithenMananger> c_tableKithenMananger;
+    engine::Curve ac_scaleStart;  // pop-in scale
+    engine::Curve usedX;
+    engine::Curve usedY;
+    engine::Vector3 _startPos;  // its start place's world position
+    int _id = 0;
+    std::string _name;                                   // the tray collider's name
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;  // its own, found when created
+
+    void OnCreate() override;
+
+    // Onto `place` (keeping its world placement), popping in there.
+    void StartGame(engine::Ref<engine::SceneObject> place);
+
+protected:
+    engine::Curve& EntryCurve() override { return ac_scaleStart; }
+    engine::Curve& UsedXCurve() override { return usedX; }
+    engine::Curve& UsedYCurve() override { return usedY; }
+    bool IsTarget(const engine::SceneObject& hit) const override;
+    void ShowMarker() override;
+    engine::Vector3 HomePosition() const override { return _startPos; }
+    void OnPlaced() override;
+};

@@ -1,0 +1,24 @@
+#include "levels/cleaning/C_MudKithen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "game/C_Particle.h"
+#include "levels/cleaning/C_TableKithenMananger.h"
+
+void C_MudKithen::StartGame() {
+    if (renewSprite && !ms_sprite.empty())
+        mh_SpriteRenderer->SetSprite(
+            ms_sprite[static_cast<size_t>(engine::random().Range(0, static_cast<int>(ms_sprite.size())))]);
+    _color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    mh_SpriteRenderer->SetColor(_color);
+}
+
+void C_MudKithen::Used() {
+    _color.a -= kWipeAlpha;
+    mh_SpriteRenderer->SetColor(_color);
+    if (_color.a >= kGoneBelow)
+        return;
+    C_Particle::f_ActivParticle(transform().position(), kStarsZStep);
+    c_tableKithenMananger->AddCount(_id);
+    sceneObject().SetActive(false);
+}

@@ -1,0 +1,321 @@
+// The game as a phone player starts it: the start-up scene at build index 0 brings the services up,
+// offers the age gate and the open ads on first runs, and hands over to the selection and the house.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "HouseFixture.h"
+#include "admob/Sim.h"
+#include "ads/AdsManager.h"
+#include "ads/startup/AdsSplash.h"
+#include "analytics/FirebaseManager.h"
+#include "appsflyer/AppsFlyer.h"
+#include "data/DataManager.h"
+#include "data/UserData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "firebase/Journal.h"
+#include "firebase/Sim.h"
+#include "game/C_ReturnButtonHause.h"
+#include "scenes/select/SelectScene.h"
+#include "scenes/startup/StartupScene.h"
+
+namespace {
+
+using Base::Ads::AdsSplash;
+using Script = std::function<void(admob::sim::Settings&)>;
+constexpr int kFramesPerSecond = 64;
+
+// The analytics events of one name, as sent (their arguments).
+std::vector<std::string> EventArgs(const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& e : firebase::sim::Journal::Find("analytics.LogEvent"))
+        if (e.args.find("\"" + name + "\"") != std::string::npos)
+            found.push_back(e.args);
+    return found;
+}
+std::size_t Events(const std::string& name) {
+    return EventArgs(name).size();
+}
+
+// SDK calls of one kind whose arguments name a unit containing `unit`.
+std::size_t CallsFor(const std::string& api, const std::string& unit) {
+    std::size_t n = 0;
+    for (const auto& e : firebase::sim::Journal::Find(api))
+        if (e.args.find(unit) != std::string::npos)
+            ++n;
+    return n;
+}
+
+class StartupTest : public HouseTest {
+protected:
+    void SetUp() override {
+        admob::sim::Reset();
+        firebase::sim::Reset();
+        appsflyer::sim::Reset();
+        firebase::sim::Journal::Clear();
+        world().clock().Freeze(engine::DateTime::FromParts(2026, 6, 1, 12));
+        admob::sim::Settings s = admob::sim::Current();
+        s.drawScreen = false;
+        ScriptAds(s);
+        admob::sim::Configure(s);
+        RegisterGame();
+        Seed();
+        world().scenes().LoadScene(0);
+        RunFrame();
+    }
+    virtual void ScriptAds(admob::sim::Settings&) {}
+
+    AdsSplash* splash() { return engine::FindObjectOfType<AdsSplash>(); }
+    std::string activeScene() { return world().scenes().GetActiveScene().name(); }
+    bool RunSeconds(float seconds, const std::function<bool()>& until) {
+        return RunUntil(until, static_cast<int>(seconds * kFramesPerSecond));
+    }
+    bool ReachSelection(float seconds = 40.0f) {
+        return RunSeconds(seconds, [this] { return activeScene() == scenes::kSelectSceneName; });
+    }
+    bool GateOpen() { return splash() && splash()->actionScreen->activeInHierarchy(); }
+    // Loads of the open interstitial (the mediator loads its own in-game units beside them).
+    std::size_t OpenInterLoads() { return CallsFor("admob.interstitial.Load", "interstitial-open"); }
+    std::string StatusText() { return splash()->textStatus->text(); }
+};
+
+TEST_F(StartupTest, TheStartUpSceneIsBuildIndexZeroAndBringsTheServicesUp) {
+    EXPECT_EQ(world().scenes().NameAt(0), scenes::kStartupSceneName);
+    EXPECT_EQ(world().scenes().NameAt(1), scenes::kSelectSceneName);
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_TRUE(splash()->splashScreen->activeInHierarchy());
+    ASSERT_TRUE(RunSeconds(5, [] { return Base::DataManager::IsLoaded; })) << "the save file is loaded";
+    EXPECT_NE(Base::DataManager::UserData, nullptr);
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    RunSeconds(1, [] { return false; });
+    EXPECT_EQ(Events("year_confirm_show"), 1u);
+    EXPECT_EQ(StatusText(), "Thanks for choosing our game!");
+}
+
+// --- The paths of a launch --------------------------------------------------------------------------
+
+struct PathCase {
+    const char* name;
+    bool vip;
+    bool gatePassed;     // "isShowBanner" raised before
+    bool openInterDone;  // "isShowInterstitial" at its limit before
+    bool rectangleFills;
+    bool gateExpected;
+    std::size_t interLoads;  // open interstitial requests
+    int shownInterCount;     // "isShowInterstitial" afterwards
+};
+
+class StartupPathTest : public StartupTest, public ::testing::WithParamInterface<PathCase> {
+protected:
+    void ScriptAds(admob::sim::Settings& s) override {
+        if (!GetParam().rectangleFills)
+            s.of(admob::Format::Banner).fillRate = 0.0f;
+    }
+    void Seed() override {
+        if (GetParam().gatePassed)
+            engine::prefs().SetInt(AdsSplash::kShowBannerKey, 1);
+        if (GetParam().openInterDone)
+            engine::prefs().SetInt(AdsSplash::kShowInterstitialKey, 1);
+    }
+};
+
+TEST_P(StartupPathTest, TakesItsWayToTheSelection) {
+    const PathCase& c = GetParam();
+    if (c.vip) {
+        ASSERT_TRUE(RunSeconds(5, [] { return Base::DataManager::IsLoaded; }));
+        Base::DataManager::UserData->isVIP(true);
+    }
+    bool gateSeen = false;
+    ASSERT_TRUE(RunSeconds(60, [&] {
+        gateSeen = gateSeen || GateOpen();
+        return activeScene() == scenes::kSelectSceneName;
+    }));
+    EXPECT_EQ(gateSeen, c.gateExpected);
+    EXPECT_EQ(Events("year_confirm_show"), c.gateExpected ? 1u : 0u);
+    EXPECT_EQ(OpenInterLoads(), c.interLoads);
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kShowInterstitialKey), c.shownInterCount);
+    EXPECT_EQ(Events("ad_manganger_init"), 1u);
+    EXPECT_EQ(Events("load_scene_game"), 1u);
+    EXPECT_TRUE(Base::Ads::AdsManager::IsInit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launches, StartupPathTest,
+    ::testing::Values(
+        // name, vip, gatePassed, openInterDone, rectangleFills, gate, interLoads, shownInterCount
+        PathCase{"Vip", true, false, false, true, false, 0, 0},
+        PathCase{"GatePendingWithRectangle", false, false, false, true, true, 1, 1},
+        PathCase{"GatePendingWithoutRectangle", false, false, false, false, false, 1, 1},
+        PathCase{"GatePassedOpenInterPending", false, true, false, true, false, 1, 1},
+        PathCase{"NothingLeftToShow", false, true, true, true, false, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The age gate -----------------------------------------------------------------------------------
+
+struct AgeCase {
+    int age;
+    bool accepted;
+    const char* error;
+};
+
+class AgeGateTest : public StartupTest, public ::testing::WithParamInterface<AgeCase> {};
+
+TEST_P(AgeGateTest, AcceptsNineToFiftyNine) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    AdsSplash& s = *splash();
+    const int shown = s.yearSelected();
+    s.yearSelected(2026 - GetParam().age);
+    EXPECT_EQ(s.tempAge, GetParam().age);
+    if (GetParam().accepted) {
+        EXPECT_EQ(s.yearSelected(), 2026 - GetParam().age);
+        EXPECT_EQ(s.yearSelectContent->text(), std::to_string(2026 - GetParam().age));
+    } else {
+        EXPECT_EQ(s.yearSelected(), shown);
+        EXPECT_EQ(s.yearSelectContent->text(), "- - - -");
+        EXPECT_TRUE(log.Contains(std::string(GetParam().error) + std::to_string(GetParam().age)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, AgeGateTest,
+                         ::testing::Values(AgeCase{8, false, "Age Select too small "}, AgeCase{9, true, ""},
+                                           AgeCase{59, true, ""}, AgeCase{60, false, "Age Select too old "}),
+                         [](const auto& info) { return "Age" + std::to_string(info.param.age); });
+
+TEST_F(StartupTest, ThePickerStartsSixteenYearsBackAndTheButtonsStep) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    AdsSplash& s = *splash();
+    EXPECT_EQ(s.yearSelected(), 2010);
+    EXPECT_EQ(s.yearPrevButtonContent->text(), "2009");
+    EXPECT_EQ(s.yearNextButtonContent->text(), "2011");
+    TapUi("Canvas/AgeGate/Picker/YearPrev");
+    EXPECT_EQ(s.yearSelected(), 2009);
+    EXPECT_EQ(s.yearSelectContent->text(), "2009");
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kConsentKey), 1) << "a pick counts as consent";
+}
+
+TEST_F(StartupTest, AnAcceptedYearConfirmedInTheLastSecondsPassesTheGate) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    splash()->yearSelected(1996);  // 30
+    ASSERT_FALSE(splash()->yearConfirmButton->sceneObject().activeSelf());
+    // The countdown restarts at 19.5 s; the confirm button comes in its last five.
+    ASSERT_TRUE(RunSeconds(20, [this] { return splash()->yearConfirmButton->sceneObject().activeSelf(); }));
+    RunFrame();  // the status line is written through the dispatcher
+    EXPECT_EQ(StatusText().rfind("Auto close and show later in ", 0), 0u);
+    EXPECT_EQ(StatusText().back(), 's');
+    TapUi("Canvas/AgeGate/Picker/Confirm");
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kShowBannerKey), 1);
+    const auto clicks = EventArgs("year_confirm_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_NE(clicks[0].find("\"age\":30"), std::string::npos) << clicks[0];
+    EXPECT_TRUE(ReachSelection(10));
+}
+
+TEST_F(StartupTest, ARefusedYearNeverBringsTheConfirmButtonOrPassesTheGate) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    splash()->yearSelected(2019);  // 7: refused
+    bool confirmShown = false;
+    ASSERT_TRUE(RunSeconds(40, [&] {
+        confirmShown = confirmShown || (splash() && splash()->yearConfirmButton->sceneObject().activeSelf());
+        return activeScene() == scenes::kSelectSceneName;
+    }));
+    EXPECT_FALSE(confirmShown);
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kShowBannerKey), 0) << "the gate comes back next launch";
+    EXPECT_EQ(Events("year_confirm_click"), 0u);
+}
+
+TEST_F(StartupTest, NoAnswerCountsDownThirtySecondsAndGoesOn) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(RunSeconds(40, [&] {
+        if (splash() && (lines.empty() || lines.back() != StatusText()))
+            lines.push_back(StatusText());
+        return activeScene() == scenes::kSelectSceneName;
+    }));
+    EXPECT_EQ(Events("year_confirm_auto_close"), 1u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Choose your birthday year!"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Auto close and show later in 4s"), lines.end());
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kShowBannerKey), 0);
+}
+
+// --- Open-ad tiers -----------------------------------------------------------------------------------
+
+// The rectangle loads of the age gate, in order.
+std::vector<std::string> BannerUnits() {
+    std::vector<std::string> units;
+    for (const auto& e : firebase::sim::Journal::Find("admob.banner.Load"))
+        if (e.args.find("mrec-open") != std::string::npos)
+            units.push_back(e.args);
+    return units;
+}
+
+class RectangleTiersTest : public StartupTest {
+protected:
+    void ScriptAds(admob::sim::Settings& s) override {
+        s.failingUnits = {"house-android/mrec-open-high", "house-android/mrec-open-medium"};
+    }
+};
+
+TEST_F(RectangleTiersTest, ATierWithoutAnAdLeadsToTheNext) {
+    ASSERT_TRUE(RunSeconds(30, [this] { return GateOpen(); }));
+    auto units = BannerUnits();
+    ASSERT_EQ(units.size(), 3u);
+    EXPECT_NE(units[0].find("mrec-open-high"), std::string::npos);
+    EXPECT_NE(units[1].find("mrec-open-medium"), std::string::npos);
+    EXPECT_NE(units[2].find("mrec-open-all"), std::string::npos);
+}
+
+class RectangleTimeOutTest : public StartupTest {
+protected:
+    void ScriptAds(admob::sim::Settings& s) override {
+        s.neverAnswerUnits = {"house-android/mrec-open-high"};
+    }
+};
+
+TEST_F(RectangleTimeOutTest, ATimedOutTierEndsTheTiering) {
+    ASSERT_TRUE(ReachSelection(60));
+    EXPECT_EQ(BannerUnits().size(), 1u);
+    EXPECT_TRUE(log.Contains("AdRequest : TIME OUT in "));
+}
+
+// --- A whole run ----------------------------------------------------------------------------------
+
+TEST_F(StartupTest, AFirstRunReachesTheHouseWinsATaskAndASecondLaunchKeepsIt) {
+    ASSERT_TRUE(ReachSelection(60));
+    RunFrame();
+    TapUi("Canvas/Card_Panda");
+    ASSERT_TRUE(RunSeconds(20, [this] { return activeScene() == "Game" && C_GameMananger::mc_this; }))
+        << activeScene() << " time scale " << world().time().scale;
+    PlayIntro();
+    WinTask(E_Level::fridge);
+    EXPECT_GE(Base::DataManager::UserData->totalComplete, 1);
+    std::ifstream analytics(dataPath() / "analytics.jsonl");
+    const std::string text((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("load_scene_game"), std::string::npos);
+
+    // The house's return-to-start sign runs the whole start-up again without doubling a service.
+    auto* home = engine::FindObjectOfType<C_ReturnButtonHause>();
+    ASSERT_NE(home, nullptr);
+    TapWorld(home->transform().position() + engine::Vector3{0.65f, 0.0f, 0.0f});
+    ASSERT_TRUE(RunSeconds(1, [this] { return activeScene() == scenes::kStartupSceneName; }));
+    ASSERT_TRUE(RunSeconds(60, [this] { return activeScene() == "Game" && C_GameMananger::mc_this; }))
+        << "a returning player goes from the start-up straight on to the house";
+    EXPECT_EQ(engine::FindObjectsOfType<Base::DataManager>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<Base::Ads::AdsManager>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<Base::FirebaseManager>().size(), 1u);
+
+    // A second launch over the same data folder, after an orderly end of the first.
+    world().Shutdown();
+    RestartWorld();
+    RegisterGame();
+    world().scenes().LoadScene(0);
+    ASSERT_TRUE(RunSeconds(60, [this] { return activeScene() == "Game" && C_GameMananger::mc_this; }));
+    EXPECT_GE(Base::DataManager::UserData->totalComplete, 1) << "the profile kept the win";
+    EXPECT_FALSE(splash()) << "the start-up scene is gone";
+}
+
+}  // namespace
