@@ -13,6 +13,7 @@
 #include "admob/Sim.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 class World;

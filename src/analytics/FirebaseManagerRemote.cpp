@@ -1,5 +1,6 @@
 // Remote configuration of FirebaseManager: the fetch with its time-out, activation and the typed getters.
 #include <ctime>
+#include <limits>
 
 #include "analytics/FirebaseManager.h"
 #include "analytics/NumberText.h"
@@ -34,6 +35,16 @@ void SendStatusEvent(FirebaseStatus status) {
 
 bool FetchPending() {
     return FirebaseManager::RemoteStatus == FirebaseStatus::Fetching;
+}
+
+// A double beyond float range becomes an infinity of its sign, as the platform's cast gives; a plain cast
+// would be undefined there.
+float NarrowToFloat(double d) {
+    if (d > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
 }
 
 }  // namespace
@@ -233,7 +244,7 @@ float FirebaseManager::RemoteGetValueFloat(const std::string& key, float default
                       " DoubleValue: " + ShortestText(v.DoubleValue()));
             return *parsed;
         }
-        return static_cast<float>(v.DoubleValue());
+        return NarrowToFloat(v.DoubleValue());
     });
 }
 

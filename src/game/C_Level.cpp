@@ -77,6 +77,7 @@ void C_Level::ActivLevel() {
     if (_clean || clicked)
         return;
     clicked = true;
+    answered = false;
     C_SaundMananger::f_ClickSaund(0);
     Base::Ads::AdsManager::ShowInterstitial(engine::Bind(this, &C_Level::OnAdAnswer), Name(e_level), "item",
                                             false);
@@ -86,8 +87,13 @@ void C_Level::ActivLevel() {
     Base::FirebaseManager::LogEvent("play_room_" + roomName);
 }
 
-// Every answer of the request starts the task, whatever the ad did.
+// The first answer of the request starts the task, whatever the ad did. A shown ad answers again when it
+// ends; starting the task a second time would run a second screen switch over the first one (its blur
+// would stay up over the task), so later answers of the same tap are ignored.
 void C_Level::OnAdAnswer(Base::Ads::AdEvent, Base::Ads::AdType) {
+    if (answered)
+        return;
+    answered = true;
     C_HauseMananger::OffAnimations();
     C_GameMananger::f_ChoiseLevel(e_level);
 }

@@ -39,4 +39,5 @@ private:
     engine::Ref<engine::Transform> mc_trans;
     bool _clean = false;
     bool clicked = false;
+    bool answered = false;  // the current tap's ad request has answered
 };

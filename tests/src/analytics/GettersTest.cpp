@@ -13,7 +13,8 @@ protected:
         FirebaseFixture::SetUp();
         std::ofstream(dataPath() / "remote_config.json") << R"({
             "big": 4294967301, "neg": -1, "ratio": " 1.5 ", "comma": "1,5", "words": "many",
-            "yes": "yes", "maybe": "maybe", "text": "abc", "exp": "2e1", "huge": "1e39"})";
+            "yes": "yes", "maybe": "maybe", "text": "abc", "exp": "2e1", "huge": "1e39",
+            "control": "\u00011e300", "controlNegative": "\u0001-1e300"})";
         StartAll({{"default_only", std::int32_t{7}}});
         RunToEnd(Start(FirebaseManager::DoFetchRemoteData([](Base::FirebaseStatus) {}, 12, 2.5f)));
     }
@@ -33,6 +34,10 @@ TEST_F(Getters, FloatsReadAsEnUsTextElseAsTheDoubleReading) {
     EXPECT_TRUE(log.Contains("-------> Firebase Remote: ratio    1.5   |  1.5 DoubleValue: 1.5"));
     EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("exp", 0), 20.0f);
     EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("huge", 0), std::numeric_limits<float>::infinity());
+    // No en-US number (a control character leads), read as a double beyond float range: an infinity.
+    EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("control", 0), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("controlNegative", 0),
+              -std::numeric_limits<float>::infinity());
     // "1,5" is no en-US number and no double either: the default stands, with the error logged.
     EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("comma", 9), 9.0f);
     EXPECT_EQ(log.Count("-------> Firebase Remote: comma Exception: ", LogLevel::Error), 1);

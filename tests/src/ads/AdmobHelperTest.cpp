@@ -1,0 +1,165 @@
+// The AdMob adapter: its start, reloads with unit rotation, the running load, and the paid-value report.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "AdsFixture.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+class AdmobHelperTest : public AdsFixture {
+public:
+    // The units the SDK was asked to load for a format, in order.
+    static std::vector<std::string> LoadedUnits(const char* format) {
+        std::vector<std::string> units;
+        for (const auto& e : firebase::sim::Journal::Find(std::string("admob.") + format + ".Load")) {
+            units.push_back(nlohmann::json::parse(e.args).at("unit").get<std::string>());
+        }
+        return units;
+    }
+    static float Seconds() { return engine::time().time; }
+};
+
+class DoneCounter : public engine::Behaviour {
+public:
+    void Done() { ++runs; }
+    int runs = 0;
+};
+
+TEST_F(AdmobHelperTest, TheStartRunsItsDoneActionOnTheAnswerAndAgainWhenItsWaitEnds) {
+    auto& counter = Make("Counter").AddComponent<DoneCounter>();
+    auto handle =
+        admob().StartRoutine(admob().DOInit(engine::Bind(&counter, &DoneCounter::Done), false, true));
+    ASSERT_TRUE(RunUntil([&] { return !handle.running(); }, 400));
+    EXPECT_TRUE(admob().IsInit);
+    EXPECT_EQ(counter.runs, 2);
+    EXPECT_EQ(firebase::sim::Journal::Count("admob.DisableMediationInitialization"), 1u);
+
+    // Once started, a later run loads nothing unless asked and runs its action once.
+    auto again = admob().StartRoutine(admob().DOInit(engine::Bind(&counter, &DoneCounter::Done)));
+    EXPECT_FALSE(again.running());
+    EXPECT_EQ(counter.runs, 3);
+    EXPECT_EQ(firebase::sim::Journal::Count("admob.Initialize"), 1u);
+}
+
+TEST_F(AdmobHelperTest, AStartThatNeverAnswersEndsAfterThreeSecondsWithItsActionRunOnce) {
+    Script([](admob::sim::Settings& s) { s.initNever = true; });
+    auto& counter = Make("Counter").AddComponent<DoneCounter>();
+    auto handle = admob().StartRoutine(admob().DOInit(engine::Bind(&counter, &DoneCounter::Done), true));
+    RunFrames(180);
+    EXPECT_TRUE(handle.running());
+    ASSERT_TRUE(RunUntil([&] { return !handle.running(); }, 30));
+    EXPECT_NEAR(Seconds(), 3.0f, 0.05f);
+    EXPECT_FALSE(admob().IsInit);
+    EXPECT_EQ(counter.runs, 1);
+    RunFrames(200);
+    EXPECT_EQ(Loads("interstitial"), 0u);  // loading waits for the SDK's answer
+}
+
+TEST_F(AdmobHelperTest, FailingLoadsRotateTheUnitsAndRetryAfterFiveTenAndFifteenSeconds) {
+    settings->ADMOB_Android.interUnitId = "u1|u2 |u3";
+    Script([](admob::sim::Settings& s) { s.failingUnits = {"u1", "u2", "u3"}; });
+    admob().InterInit();
+    RunFrame();
+    EXPECT_EQ(LoadedUnits("interstitial"), (std::vector<std::string>{"u1"}));
+    // Reloads at 5 s, then 10 s and 15 s after each failure; the fourth failure schedules none.
+    const struct {
+        float at;
+        std::size_t loads;
+    } steps[] = {{4.9f, 1}, {5.1f, 2}, {14.9f, 2}, {15.2f, 3}, {29.9f, 3}, {30.3f, 4}, {120.0f, 4}};
+    for (const auto& step : steps) {
+        RunUntil([&] { return Seconds() >= step.at; }, 20000);
+        EXPECT_EQ(Loads("interstitial"), step.loads) << "at " << step.at << " s";
+    }
+    // The ids are trimmed before they reach the SDK.
+    EXPECT_EQ(LoadedUnits("interstitial"), (std::vector<std::string>{"u1", "u2", "u3", "u1"}));
+    EXPECT_EQ(CountEvent("ad_error_inter_loadnotavaiable"), 4);
+    // The next show attempt starts over.
+    Interstitial();
+    RunFrame();
+    EXPECT_EQ(Loads("interstitial"), 5u);
+}
+
+TEST_F(AdmobHelperTest, TheTestSwitchRequestsOnlyThePublishedTestUnitWhileTheRotationGoesOn) {
+    settings->ADMOB_Android.rewaredUnitId = "r1|r2";
+    settings->useAdmobTestAdUnitId = true;
+    Script([](admob::sim::Settings& s) { s.of(admob::Format::Rewarded).fillRate = 0.0f; });
+    admob().RewardInit();
+    RunFrame();
+    EXPECT_EQ(LoadedUnits("rewarded"), (std::vector<std::string>{"standin-test-android/rewarded"}));
+    // A test unit always fills, so nothing fails and the index stays.
+    EXPECT_TRUE(admob().RewardIsReady());
+    EXPECT_EQ(admob().adRewardUnitIdIndex, 0);
+}
+
+TEST_F(AdmobHelperTest, ABannerThatKeepsFailingIsRetriedThreeTimesInTheWholeProcess) {
+    settings->useBanner = AdMediation::ADMOB;
+    Script([](admob::sim::Settings& s) { s.failingUnits = {"unit/banner"}; });
+    admob().BannerInit();
+    RunUntil([] { return false; }, 64 * 40);
+    EXPECT_EQ(Loads("banner"), 4u);
+    EXPECT_EQ(admob().bannerReloadCount, 3);
+}
+
+// The running load: a request for an interstitial that is still loading answers not ready and leaves the
+// load alone.
+TEST_F(AdmobHelperTest, AskingForAnAdThatIsStillLoadingKeepsTheRunningLoad) {
+    Script([](admob::sim::Settings& s) {
+        s.of(admob::Format::Interstitial).neverAnswer = true;
+        s.of(admob::Format::Rewarded).neverAnswer = true;
+    });
+    admob().InterInit();
+    admob().RewardInit();
+    ASSERT_EQ(admob().StatusInter(), AdEvent::LoadRequest);
+    Interstitial();
+    Reward();
+    RunFrames(3);
+    EXPECT_EQ(caller->answers, (std::vector<Answer>{{AdEvent::LoadNotAvaiable, AdType::Inter},
+                                                    {AdEvent::ShowNotAvailable, AdType::Reward}}));
+    EXPECT_EQ(Loads("interstitial"), 1u);
+    EXPECT_EQ(Loads("rewarded"), 1u);
+    EXPECT_EQ(admob().StatusInter(), AdEvent::LoadRequest);
+    EXPECT_EQ(admob().StatusReward(), AdEvent::LoadRequest);
+}
+
+// The paid value comes in micros; every report speaks currency units.
+TEST_F(AdmobHelperTest, APaidImpressionIsReportedInCurrencyUnits) {
+    Script([](admob::sim::Settings& s) {
+        s.paidMicros = 1500;
+        s.currency = "EUR";
+    });
+    InitAds();
+    Interstitial();
+    RunFrames(30);
+    admob::sim::CloseShowing(false);
+    RunFrames(3);
+    EXPECT_DOUBLE_EQ(AdsManager::revenue, 0.0015);
+    bool impression = false;
+    for (const auto& e : firebase::analytics::sim::Events()) {
+        if (e.name != "paid_ad_impression") {
+            continue;
+        }
+        impression = true;
+        for (const auto& p : e.parameters) {
+            if (p.name == "value") {
+                EXPECT_DOUBLE_EQ(std::get<double>(p.value), 0.0015);
+            }
+            if (p.name == "ad_platform") {
+                EXPECT_EQ(std::get<std::string>(p.value), "a_d_m_o_b");
+            }
+        }
+    }
+    EXPECT_TRUE(impression);
+    const auto revenue = firebase::sim::Journal::Find("appsflyer.adrevenue.LogAdRevenue");
+    ASSERT_EQ(revenue.size(), 1u);
+    const auto args = nlohmann::json::parse(revenue.front().args);
+    EXPECT_DOUBLE_EQ(args.at("revenue").get<double>(), 0.0015);
+    EXPECT_EQ(args.at("currency"), "EUR");
+    EXPECT_EQ(args.at("mediationNetwork"),
+              appsflyer::adrevenue::ToString(appsflyer::adrevenue::MediationNetwork::GoogleAdMob));
+    const auto additional = args.at("additional").dump();
+    EXPECT_NE(additional.find("\"0.00150000\""), std::string::npos) << additional;
+}
+
+}  // namespace
