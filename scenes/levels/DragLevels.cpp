@@ -11,6 +11,7 @@ void RegisterDragLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::books), BooksLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::stove), StoveLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::bed), BedLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::cupboard), CupboardLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::pictures), PicturesLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableLoft), TableLoftLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::tableCabinet), StudyTableLevelTemplate());

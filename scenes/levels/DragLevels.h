@@ -13,6 +13,7 @@ std::shared_ptr<engine::Template> ShelfLevelTemplate();
 std::shared_ptr<engine::Template> BooksLevelTemplate();
 std::shared_ptr<engine::Template> StoveLevelTemplate();
 std::shared_ptr<engine::Template> BedLevelTemplate();
+std::shared_ptr<engine::Template> CupboardLevelTemplate();
 std::shared_ptr<engine::Template> PicturesLevelTemplate();
 std::shared_ptr<engine::Template> TableLoftLevelTemplate();
 std::shared_ptr<engine::Template> StudyTableLevelTemplate();

@@ -41,8 +41,8 @@ void DragMover::ResetHome(engine::SceneObject& parent) {
     _activ = false;
     held_ = placing_ = returning_ = false;
     PressFlag() = false;
-    if (row_.homeScale > 0.0f)
-        transform().SetLocalScale({row_.homeScale, row_.homeScale, 1.0f});
+    if (const float s = HomeScale(); s > 0.0f)
+        transform().SetLocalScale({s, s, 1.0f});
     if (c_target)
         c_target->StartGame();
 }
@@ -96,6 +96,10 @@ void DragMover::PlaceEntry(float v) {
 }
 
 engine::Routine DragMover::IEActiv() {
+    if (EntryEndsAtOnce()) {
+        _activ = true;
+        co_return;
+    }
     engine::Curve& curve = EntryCurve();
     const MoverEntry kind = row_.entry;
     if (kind == MoverEntry::LocalSlideX) {
@@ -275,6 +279,11 @@ engine::Routine DragMover::IEUsed() {
     float step = 0.0f;
     do {
         step += engine::time().delta * row_.usedSpeed;
+        if (const engine::Transform* anchor = UsedEndAnchor()) {
+            const engine::Vector3 end = anchor->position();
+            dragdrop::Rekey(x, 1, 1.0f, end.x);
+            dragdrop::Rekey(y, 2, 1.0f, end.y);
+        }
         float z = target.z;
         if (row_.usedZ == MoverUsedZ::Fixed)
             z = row_.usedLocalZ;
@@ -307,8 +316,8 @@ engine::Routine DragMover::IEReturn() {
         dragdrop::Rekey(ac_returnX, 1, 1.0f, home.x);
         dragdrop::Rekey(ac_returnY, 1, 1.0f, home.y);
     }
-    if (row_.homeScale > 0.0f && row_.homeScaleOnReturn)
-        transform().SetLocalScale({row_.homeScale, row_.homeScale, 1.0f});
+    if (const float s = HomeScale(); s > 0.0f && row_.homeScaleOnReturn)
+        transform().SetLocalScale({s, s, 1.0f});
     float step = 0.0f;
     do {
         step += engine::time().delta * row_.returnSpeed;

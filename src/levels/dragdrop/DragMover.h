@@ -98,6 +98,12 @@ protected:
     virtual void OnReturnEnd() {}
     // The end of the entry, just before the item becomes ready.
     virtual void OnEntryEnd() {}
+    // An entry that ends at once, the item ready where it stands.
+    virtual bool EntryEndsAtOnce() const { return false; }
+    // The local scale (s, s, 1) at the start and when flying home (the row's homeScale; 0: left alone).
+    virtual float HomeScale() const { return row_.homeScale; }
+    // A moving point the used flight lands on: its end keys follow it every step (null: none).
+    virtual const engine::Transform* UsedEndAnchor() const { return nullptr; }
 
     engine::Vector3 RayOrigin() const;
     // Whether the last release's drop test met any collider at all (read in OnMiss: a wrong place or none).

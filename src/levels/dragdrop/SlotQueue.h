@@ -1,5 +1,6 @@
-// The four-slot queue of the fridge, shelf and books levels: four items wait in four slots, the rest in a
-// pile; a placed item leaves the queue, the others close up and a random one from the pile takes the end.
+// The slot queue of the fridge, shelf, books and cupboard levels: four items (or one per slot) wait in the
+// slots, the rest in a pile; a placed item leaves the queue, the others close up and a random one from
+// the pile takes the end.
 #pragma once
 
 #include <algorithm>
@@ -23,18 +24,18 @@ using Slots = std::vector<engine::Ref<engine::Transform>>;
 template <class M>
 using SendToSlot = void (M::*)(engine::Ref<engine::Transform>);
 
-// Every item goes home into the pile; then four random ones (fewer when the level has fewer items or
+// Every item goes home into the pile; then `slots` random ones (fewer when the level has fewer items or
 // slots) are dealt into the slots, which become the queue's slots.
 template <class M>
 void DealQueue(const Movers<M>& items, Movers<M>& pile, Movers<M>& shown, const Slots& mh_point,
-               Slots& l_point, SendToSlot<M> send) {
+               Slots& l_point, SendToSlot<M> send, std::size_t slots = kQueueSlots) {
     pile.clear();
     shown.clear();
     for (const engine::Ref<M>& item : items) {
         pile.push_back(item);
         item->StartGame();
     }
-    const std::size_t deal = std::min({static_cast<std::size_t>(kQueueSlots), pile.size(), mh_point.size()});
+    const std::size_t deal = std::min({slots, pile.size(), mh_point.size()});
     if (l_point.size() < deal)
         l_point.resize(deal);
     for (std::size_t i = 0; i < deal; ++i) {
@@ -47,10 +48,10 @@ void DealQueue(const Movers<M>& items, Movers<M>& pile, Movers<M>& shown, const 
 }
 
 // The placed item leaves the queue, a random pile item joins its end, and every shown item is sent to its
-// slot again (those that kept their slot slide nowhere).
+// slot again (those that kept their slot slide nowhere), except those whose `skip` flag is set.
 template <class M>
 void AdvanceQueue(const engine::Ref<M>& placed, Movers<M>& pile, Movers<M>& shown, const Slots& l_point,
-                  SendToSlot<M> send) {
+                  SendToSlot<M> send, bool M::*skip = nullptr) {
     auto it = std::find(shown.begin(), shown.end(), placed);
     if (it != shown.end())
         shown.erase(it);
@@ -59,7 +60,9 @@ void AdvanceQueue(const engine::Ref<M>& placed, Movers<M>& pile, Movers<M>& show
         shown.push_back(pile[r]);
         pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(r));
     }
-    for (std::size_t i = 0; i < shown.size() && i < l_point.size(); ++i) ((*shown[i]).*send)(l_point[i]);
+    for (std::size_t i = 0; i < shown.size() && i < l_point.size(); ++i)
+        if (!skip || !((*shown[i]).*skip))
+            ((*shown[i]).*send)(l_point[i]);
 }
 
 // The manager side shared by the three queue levels: a placement counts down, the last one wins.
@@ -67,14 +70,14 @@ template <class M>
 class QueueLevel : public LevelsManagerBase {
 protected:
     void Placed(const engine::Ref<M>& item, int& count, Movers<M>& pile, Movers<M>& shown,
-                const Slots& l_point, SendToSlot<M> send) {
+                const Slots& l_point, SendToSlot<M> send, bool M::*skip = nullptr) {
         count--;
         if (count <= 0) {
             OnDoneLevel();
             StartRoutine("IEWin", IEWin());
             return;
         }
-        AdvanceQueue(item, pile, shown, l_point, send);
+        AdvanceQueue(item, pile, shown, l_point, send, skip);
     }
     // The level contract's win with no outro of its own.
     virtual engine::Routine IEWin() { co_await IEReturnWin(); }

@@ -321,3 +321,28 @@ TEST_F(MoverPatternTest, ReturnKeepsTheRestoredRestScaleWhenTheRowSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target that moves during the flight: the landing is on where it is at the end, not where it was.
+TEST_F(MoverPatternTest, UsedFlightFollowingAMovingAnchorLandsOnItsLastPosition) {
+    ProbeMover& item = MakeItem();
+    Wall("Goal", {1.0f, 0.0f, 1.0f}, {1.0f, 1.0f});
+    engine::Transform& anchor = Make("Anchor").transform();
+    anchor.SetPosition({2.0f, 2.0f, 0.0f});
+    item.anchor = &anchor;
+    Drag(item, {1.0f, 0.0f, 0.0f});
+    // The anchor moves before every frame; the frame of the success call places nothing.
+    engine::Vector3 atLastPlacement = anchor.position();
+    while (item.placed == 0 && item.placing()) {
+        atLastPlacement = anchor.position();
+        anchor.SetPosition(anchor.position() + engine::Vector3{-0.1f, 0.05f, 0.0f});
+        RunFrame();
+    }
+    ASSERT_EQ(item.placed, 1);
+    EXPECT_NEAR(At(item).x, atLastPlacement.x, 1e-5f);
+    EXPECT_NEAR(At(item).y, atLastPlacement.y, 1e-5f);
+    EXPECT_FLOAT_EQ(At(item).z, 0.5f);  // the depth stays the marker's
+}
+
+}  // namespace

@@ -15,6 +15,7 @@ public:
     engine::Curve usedY;
     std::string targetName;
     int placed = 0;
+    const engine::Transform* anchor = nullptr;  // a moving end of the used flight
     int misses = 0;
     bool missHitSomething = false;  // at the last miss: some ray met a collider
     std::vector<float> usedSteps;   // the used flight's steps, as its per-frame hook saw them
@@ -32,6 +33,7 @@ protected:
         return !targetName.empty() && hit.name() == targetName;
     }
     void OnPlaced() override { ++placed; }
+    const engine::Transform* UsedEndAnchor() const override { return anchor; }
     void OnMiss() override {
         ++misses;
         missHitSomething = dropHitAnything();

@@ -13,6 +13,7 @@ namespace {
 class QueueItem : public engine::Behaviour {
 public:
     int starts = 0;
+    bool busy = false;
     std::vector<engine::Transform*> sent;
     void StartGame() { ++starts; }
     void Send(engine::Ref<engine::Transform> slot) { sent.push_back(slot.get()); }
@@ -23,17 +24,17 @@ protected:
     dragdrop::Movers<QueueItem> items, pile, shown;
     dragdrop::Slots points, slots;
 
-    void Make(int count) {
-        for (int i = 0; i < 4; ++i)
+    void Make(int count, int slotCount = 4, std::size_t deal = dragdrop::kQueueSlots) {
+        for (int i = 0; i < slotCount; ++i)
             points.push_back(&TestWorld::Make("Slot" + std::to_string(i)).transform());
         for (int i = 0; i < count; ++i)
             items.push_back(&TestWorld::Make("Item" + std::to_string(i)).AddComponent<QueueItem>());
-        dragdrop::DealQueue(items, pile, shown, points, slots, &QueueItem::Send);
+        dragdrop::DealQueue(items, pile, shown, points, slots, &QueueItem::Send, deal);
     }
-    void Place(size_t index) {
+    void Place(size_t index, bool QueueItem::*skip = nullptr) {
         const engine::Ref<QueueItem> placed = shown.at(index);
         for (auto& i : shown) i->sent.clear();
-        dragdrop::AdvanceQueue(placed, pile, shown, slots, &QueueItem::Send);
+        dragdrop::AdvanceQueue(placed, pile, shown, slots, &QueueItem::Send, skip);
     }
     engine::Transform* LastSent(const engine::Ref<QueueItem>& item) const { return item->sent.back(); }
 };
@@ -90,6 +91,29 @@ TEST_F(SlotQueueTest, FewerItemsThanSlotsDealWhatThereIs) {
     Make(2);
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(pile.empty());
+}
+
+TEST_F(SlotQueueTest, AQueueMayDealOneItemPerSlotBeyondFour) {
+    Make(9, 6, 6);
+    EXPECT_EQ(shown.size(), 6u);
+    EXPECT_EQ(pile.size(), 3u);
+    Place(0);
+    ASSERT_EQ(shown.size(), 6u);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(LastSent(shown[i]), slots[i].get());
+}
+
+// A shown item still flying to its place keeps its index but is not sent: sending would stop its flight.
+TEST_F(SlotQueueTest, ReLaySkipsItemsWhoseFlagIsSet) {
+    Make(6);
+    const auto flying = shown[2];
+    flying->busy = true;
+    Place(0, &QueueItem::busy);
+    EXPECT_EQ(shown[1], flying);
+    EXPECT_TRUE(flying->sent.empty());
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != flying) {
+            EXPECT_EQ(LastSent(shown[i]), slots[i].get());
+        }
 }
 
 }  // namespace
