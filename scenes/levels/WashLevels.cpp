@@ -11,6 +11,7 @@ void RegisterWashLevels(engine::Resources& resources) {
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::window), WindowLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::mirror), MirrorLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::floor), FloorLevelTemplate());
+    resources.Register<engine::Template>(TaskTemplatePath(E_Level::cleaning), LoftCleaningLevelTemplate());
     resources.Register<engine::Template>(TaskTemplatePath(E_Level::stairs), StairsLevelTemplate());
 }
 

@@ -1,14 +1,23 @@
 #include "levels/cleaning/RayRowTool.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/ToolRays.h"
 
 void RayRowTool::OnPointerDown() {
     if (!_activ || _done)
         return;
     SlidingTool::OnPointerDown();
-    OnPressed();
+    StartPulse();
+}
+
+void RayRowTool::StartPulse() {
+    const std::string_view name = pulseName();
+    if (!name.empty())
+        StartRoutine(std::string(name), CurveRun(engine::Bind(this, &RayRowTool::ApplyPulse), pulseSpeed()));
 }
 
 dragdrop::DropResult RayRowTool::FirstRayHit() const {

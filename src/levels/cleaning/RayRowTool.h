@@ -30,6 +30,15 @@ protected:
     // Advances an animation clock at 8 frames a second; the frame to show, 0 again after the last one.
     static int NextAnimationFrame(float& clock, int frames);
 
-    virtual void OnPressed() {}
     bool ExitsAfterReturn() const override { return _done; }
+
+    // The attention pulse of the tool's targets, started when the tool has slid in and at every press:
+    // pulseSpeed() x frame time per frame, ApplyPulse at each step. None where pulseName() is empty.
+    virtual const char* pulseName() const { return ""; }
+    virtual float pulseSpeed() const { return 0.8f; }
+    virtual void ApplyPulse(float step) { (void)step; }
+    void OnSlidIn() override { StartPulse(); }
+
+private:
+    void StartPulse();
 };

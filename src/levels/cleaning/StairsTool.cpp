@@ -3,14 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "game/C_SaundMananger.h"
+#include "game/SoundDefine.h"
 #include "levels/cleaning/C_StairsMananger.h"
 #include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/PointerReach.h"
 
 namespace {
 
-constexpr int kClickTake = 6;     // SoundDefine TakeItems
-constexpr int kClickReturn = 16;  // SoundDefine ReturnItem
+constexpr int kClickTake = Slot(SoundDefine::TakeItems);
+constexpr int kClickReturn = Slot(SoundDefine::ReturnItem);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The counts of the cleaning and repair levels in single precision at 60 frames a second, played through
-// the real pointer path: drag frames that clear a spot, blows that drive a nail, turning frames of a bolt.
+// the real pointer path: drag frames that clear a spot or a cobweb, blows that drive a nail, turning frames
+// of a bolt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +9,12 @@
 #include <ostream>
 
 #include "RepairPlayFixture.h"
+#include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_Hammer.h"
+#include "levels/cleaning/C_MudCleaning.h"
 #include "levels/cleaning/C_Screwdriver.h"
+#include "levels/cleaning/C_Spiderweb.h"
+#include "levels/cleaning/C_SpongeCleaning.h"
 #include "levels/cleaning/C_TrashFloor.h"
 
 namespace {
@@ -40,20 +45,25 @@ public:
                 spot = trash.get();
         TakeVacuum();
         const Vector3 at = spot->transform().position();
-        return FramesUntilGone(*spot->mh_spriteRenderer, [&] { MoveTo({at.x, at.y, 0.0f}); });
+        return FramesUntilGone(
+            spot->sceneObject(), [&] { return spot->_color.a; },
+            [&] {
+                MoveTo({at.x, at.y, 0.0f});
+            });
     }
 
-    // Frames (of `approach`, then of holding still) in which the target's alpha fell or it went.
-    int FramesUntilGone(const engine::SpriteRenderer& target, const std::function<void()>& approach) {
+    // Frames (of `approach`, then of holding still) in which the target's `value` fell or it went.
+    int FramesUntilGone(const engine::SceneObject& target, const std::function<float()>& value,
+                        const std::function<void()>& approach) {
         int frames = 0;
-        float alpha = target.color().a;
+        float last = value();
         bool shown = true;
         auto observe = [&] {
-            const bool now = target.sceneObject().activeInHierarchy();
-            if ((shown && !now) || target.color().a < alpha)
+            const bool now = target.activeInHierarchy();
+            if ((shown && !now) || value() < last)
                 ++frames;
             shown = now;
-            alpha = target.color().a;
+            last = value();
         };
         approach();
         observe();
@@ -62,6 +72,39 @@ public:
             observe();
         }
         return frames;
+    }
+
+    // Drag frames of the broom over one spot.
+    int BroomFrames() {
+        StartHouse(RoomId::Loft);
+        EnterLoft();
+        C_Broom& broom = *loft->c_broom;
+        C_MudCleaning& spot = *broom.c_mudCleaning[0];
+        finger.PressAt(broom.transform().position());
+        const Vector3 at = spot.transform().position();
+        return FramesUntilGone(
+            spot.sceneObject(), [&] { return spot._color.a; },
+            [&] {
+                MoveTo({at.x, at.y, 0.0f});
+            });
+    }
+
+    // Drag frames of the sponge over one cobweb of start scale 1.
+    int SpongeFrames() {
+        StartHouse(RoomId::Loft);
+        EnterLoft();
+        Sweep();
+        C_SpongeCleaning& sponge = *loft->c_spongeCleaning;
+        if (!RunUntil([&] { return sponge._activ; }, 200))
+            return -1;
+        C_Spiderweb& web = *sponge.c_spiderweb[0];
+        finger.PressAt(sponge.transform().position());
+        const Vector3 at = web.transform().position();
+        return FramesUntilGone(
+            web.sceneObject(), [&] { return web._scale; },
+            [&] {
+                MoveTo({at.x, at.y, 0.0f});
+            });
     }
 
     // Blows of the hammer on one nail, the button held all along.
@@ -120,6 +163,8 @@ TEST_P(RepairCountsTest, TakesItsCount) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, RepairCountsTest,
     ::testing::Values(CountCase{"VacuumFramesOnASpot", &RepairCountsTest::VacuumFrames, 17},
+                      CountCase{"BroomFramesOnASpot", &RepairCountsTest::BroomFrames, 82},
+                      CountCase{"SpongeFramesOnACobweb", &RepairCountsTest::SpongeFrames, 82},
                       CountCase{"HammerBlowsOnANail", &RepairCountsTest::Blows, 4},
                       CountCase{"ScrewdriverTurnsOfABolt", &RepairCountsTest::Turns, 31}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });

@@ -6,9 +6,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
+#include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_Hammer.h"
+#include "levels/cleaning/C_MudCleaning.h"
 #include "levels/cleaning/C_Nail.h"
 #include "levels/cleaning/C_Screwdriver.h"
+#include "levels/cleaning/C_Spiderweb.h"
+#include "levels/cleaning/C_SpongeCleaning.h"
 #include "levels/cleaning/C_StepInstrument.h"
 #include "levels/cleaning/C_TrashFloor.h"
 #include "levels/cleaning/C_Vacuum.h"
@@ -151,5 +155,40 @@ void RepairPlay::Vacuum(int left) {
         MoveTo({at.x, at.y, 0.0f});
         ASSERT_TRUE(RunUntil([&] { return !trash->sceneObject().activeSelf(); }, 300))
             << trash->sceneObject().name();
+    }
+}
+
+void RepairPlay::EnterLoft() {
+    EnterTask(E_Level::cleaning);
+    loft = &manager<C_CleaningMananger>(E_Level::cleaning);
+    ASSERT_TRUE(RunUntil([this] { return loft->c_broom->_activ; }, 200));
+}
+
+void RepairPlay::Sweep() {
+    C_Broom& broom = *loft->c_broom;
+    ASSERT_TRUE(RunUntil([&] { return broom._activ; }, 200));
+    finger.PressAt(broom.transform().position());
+    for (auto& spot : broom.c_mudCleaning) {
+        if (!spot->sceneObject().activeSelf())
+            continue;
+        const Vector3 at = spot->transform().position();
+        MoveTo({at.x, at.y, 0.0f});
+        ASSERT_TRUE(RunUntil([&] { return !spot->sceneObject().activeSelf(); }, 300));
+    }
+    finger.Release();
+}
+
+void RepairPlay::Wipe(int left) {
+    C_SpongeCleaning& sponge = *loft->c_spongeCleaning;
+    ASSERT_TRUE(RunUntil([&] { return sponge._activ; }, 200));
+    finger.PressAt(sponge.transform().position());
+    for (auto& web : sponge.c_spiderweb) {
+        if (loft->_count <= left)
+            return;
+        if (!web->sceneObject().activeSelf())
+            continue;
+        const Vector3 at = web->transform().position();
+        MoveTo({at.x, at.y, 0.0f});
+        ASSERT_TRUE(RunUntil([&] { return !web->sceneObject().activeSelf(); }, 300));
     }
 }

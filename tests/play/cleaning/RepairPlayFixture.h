@@ -4,6 +4,7 @@
 
 #include "../dragdrop/DragPlayFixture.h"
 #include "engine/math/Vector3.h"
+#include "levels/cleaning/C_CleaningMananger.h"
 #include "levels/cleaning/C_FloorMananger.h"
 #include "levels/cleaning/C_InstrumentSelection.h"
 #include "levels/cleaning/C_MarkTarget.h"
@@ -48,4 +49,14 @@ protected:
     void Vacuum(int left);
 
     C_FloorMananger* floor = nullptr;
+
+    // ---- Loft cleaning ----
+    // Enters the loft cleaning task and waits until the broom has slid in.
+    void EnterLoft();
+    // Takes the broom and sweeps every spot, then lets go.
+    void Sweep();
+    // Takes the sponge and wipes cobwebs (in array order) until `left` targets remain, the button held.
+    void Wipe(int left);
+
+    C_CleaningMananger* loft = nullptr;
 };

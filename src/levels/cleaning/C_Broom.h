@@ -1,0 +1,59 @@
+// The loft's broom: slid in, dragged over the floor it sweeps the first spot its rays find (other hits are
+// passed over) under a dust cloud; it leaves once the last spot is gone.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/cleaning/RayRowTool.h"
+
+class C_MudCleaning;
+
+class C_Broom : public RayRowTool {
+public:
+    static constexpr ToolRow kRow{
+        .hitTag = "Mud",
+        .loopSlot = 7,
+        .releaseClick = "broom",
+        .slideInSpeed = 1.2f,
+        .arrowAfterSlideIn = false,
+        .returnStopsLoop = true,
+        .inactiveWhileReturning = true,
+        .activAfterExit = true,
+    };
+    static constexpr int kSpots = 6;  // spots reset and pulsed
+    static constexpr float kPulseSpeed = 0.8f;
+
+    C_Broom() : RayRowTool(kRow) {}
+
+    std::vector<engine::Ref<C_MudCleaning>> c_mudCleaning;
+    std::vector<engine::Ref<engine::Transform>> mh_mud;  // pulsed to draw attention
+    engine::Ref<engine::SpriteRenderer> mh_dust;         // the dust cloud
+    std::vector<std::shared_ptr<const engine::Sprite>> ms_dustSprite;
+    engine::Curve& ac_startGame = ac_startPosX;  // local x of the entry and of the exit
+    engine::Curve& ac_returnX = ac_returnPosX;   // local x and y of the flight back
+    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_mudScale;  // the pulse scale
+    float _time = 0.0f;         // the dust clock
+    engine::Vector3 startPos;   // local position when created
+
+    void OnCreate() override;
+    void StartGame();
+    void ActivGame();
+    // The sweeping is over: taken from the hand, back and out.
+    void DoneGame();
+
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+protected:
+    const char* pulseName() const override { return "IEActivMud"; }
+    float pulseSpeed() const override { return kPulseSpeed; }
+    void ApplyPulse(float step) override;
+
+private:
+    void NoDust();
+};

@@ -1,0 +1,56 @@
+// The loft's sponge: it slides in once the floor is swept; dragged, the first thing its rays meet decides
+// (a cobweb shrinks, anything else does nothing); the fifth cobweb wins the task and the sponge leaves.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "levels/cleaning/RayRowTool.h"
+
+class C_Spiderweb;
+
+class C_SpongeCleaning : public RayRowTool {
+public:
+    static constexpr ToolRow kRow{
+        .hitTag = "Spiderweb",
+        .loopSlot = 6,
+        .releaseClick = "sponge_cleaning",
+        .slideInSpeed = 1.2f,
+        .arrowAfterSlideIn = false,
+        .returnStopsLoop = true,
+        .inactiveWhileReturning = true,
+        .activAfterExit = true,
+    };
+    static constexpr int kCobwebs = 5;
+    static constexpr float kPulseSpeed = 0.8f;
+
+    C_SpongeCleaning() : RayRowTool(kRow) {}
+
+    std::vector<engine::Ref<C_Spiderweb>> c_spiderweb;
+    std::vector<engine::Ref<engine::SceneObject>> mh_spiderweb;  // the cobweb objects
+    engine::Curve& ac_startGame = ac_startPosX;                  // local x of the entry and of the exit
+    engine::Curve& ac_returnX = ac_returnPosX;                   // local x and y of the flight back
+    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_scaleSpiderweb;  // the pulse scale
+    engine::Vector3 startPos;         // local position when created
+
+    void OnCreate() override;
+    // Back to its start position, out of play.
+    void Reset();
+    // The cobwebs shown and reset, the sponge reset.
+    void StartGame();
+    void ActivGame();
+    // The task is won: taken from the hand, back and out.
+    void DoneGame();
+
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+protected:
+    const char* pulseName() const override { return "IEActivSpiderWeb"; }
+    float pulseSpeed() const override { return kPulseSpeed; }
+    void ApplyPulse(float step) override;
+
+private:
+};
