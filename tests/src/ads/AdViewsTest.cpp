@@ -121,7 +121,7 @@ protected:
 
 TEST_F(AppOpenTest, ALoadedAdShowsAndAnswersShowThenClose) {
     Wait();
-    ASSERT_TRUE(RunUntil([this] { return admob::sim::Showing().has_value(); }, 200));
+    ASSERT_TRUE(RunUntil([] { return admob::sim::Showing().has_value(); }, 200));
     EXPECT_EQ(caller->answers, (std::vector<Answer>{{AdEvent::Show, AdType::AppOpen}}));
     RunFrames(2);  // the pause goes through the main-thread dispatcher
     EXPECT_EQ(world().time().scale, 0.0f) << "the game is paused under the ad";
