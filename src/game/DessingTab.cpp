@@ -1,5 +1,6 @@
 #include "game/DessingTab.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 
 void DessingTab::On(bool isOn) {

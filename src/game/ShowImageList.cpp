@@ -1,5 +1,7 @@
 #include "game/ShowImageList.h"
 
+#include "engine/core/SceneObject.h"
+
 void ShowImageList::OnCreate() {
     if (!image)
         image = GetComponent<engine::ui::Image>();
