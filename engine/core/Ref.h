@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
@@ -63,11 +64,5 @@ private:
     std::shared_ptr<ObjectLife> life_;
     T* ptr_ = nullptr;
 };
-
-// Ref of a derived type when the object is one, else a null Ref.
-template <class T, class U>
-Ref<T> RefCast(const Ref<U>& r) {
-    return Ref<T>(dynamic_cast<T*>(r.get()));
-}
 
 }  // namespace engine
