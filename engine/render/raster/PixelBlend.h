@@ -25,6 +25,14 @@ inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
     return src + ScaleBytes(dst, 255u - (src >> 24));
 }
 
+#if defined(__SSE2__)
+// x / 255 rounded, for each 16-bit lane of x * y products (as ScaleBytes rounds): (t * 257) >> 16 for
+// t = v + 128 is (t + (t >> 8)) >> 8 in one multiply.
+inline __m128i Div255(__m128i v) {
+    return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(0x80)), _mm_set1_epi16(257));
+}
+#endif
+
 inline void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, std::uint32_t coverage) {
     if (x0 >= x1 || coverage == 0)
         return;
@@ -41,14 +49,11 @@ inline void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, s
     // Four pixels at a time, with the same rounding as ScaleBytes so results match the scalar path.
     const __m128i inv = _mm_set1_epi16(static_cast<short>(255u - (src >> 24)));
     const __m128i s4 = _mm_set1_epi32(static_cast<int>(src));
-    const __m128i half = _mm_set1_epi16(0x80);
     const __m128i zero = _mm_setzero_si128();
     for (; x + 4 <= x1; x += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv), half);
-        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv), half);
-        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv));
+        const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), s4));
     }
 #endif
@@ -58,11 +63,6 @@ inline void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, s
 }
 
 #if defined(__SSE2__)
-inline __m128i Div255(__m128i v) {
-    v = _mm_add_epi16(v, _mm_set1_epi16(0x80));
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-}
-
 // Blends `src` into four pixels through the four coverage bytes of `four` (lowest byte first). The
 // bytes come in a register: reading them back from a buffer just written byte by byte would stall.
 inline void BlendFour(std::uint32_t* dst, std::uint32_t four, std::uint32_t src) {
@@ -133,15 +133,12 @@ inline void OverEach(std::uint32_t* dst, const std::uint32_t* src, int n, int ro
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
     const __m128i all = _mm_set1_epi16(255);
     auto four = [&](__m128i s, std::uint32_t* d4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d4));
         auto part = [&](__m128i s16, __m128i d16) {
             const __m128i inv = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff));
-            __m128i v = _mm_add_epi16(_mm_mullo_epi16(d16, inv), half);
-            v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-            return _mm_add_epi16(v, s16);
+            return _mm_add_epi16(Div255(_mm_mullo_epi16(d16, inv)), s16);
         };
         const __m128i lo = part(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = part(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
