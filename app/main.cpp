@@ -2,9 +2,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 
+#include "app/BuildChoices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -12,18 +13,8 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/QuitSignals.h"
-#include "engine/text/Format.h"
-
-#ifdef HOUSE_HAVE_SCENES
-#include "scenes/RegisterAll.h"
-#endif
-#ifdef HOUSE_HAVE_WINDOW
-#include "engine/host/window/WindowHost.h"
-#endif
-#if __has_include("engine/render/Screenshot.h")
 #include "engine/render/Screenshot.h"
-#define HOUSE_HAVE_SCREENSHOT 1
-#endif
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -121,40 +112,22 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     config.fixedDelta = options.dt.value_or(1.0f / 60.0f);
     engine::World world(config);
-#ifdef HOUSE_HAVE_SCREENSHOT
     options.writeScreenshot = [](engine::World& w, const std::filesystem::path& file) {
         return engine::WriteScreenshot(w, file);
     };
-#endif
 
     int firstScene = 0;
-#ifdef HOUSE_HAVE_SCENES
-    scenes::RegisterAll(world);
-#endif
+    app::RegisterScenes(world);
     engine::SceneManager& sm = world.scenes();
     std::string list;
     for (int i = 0; i < sm.buildCount(); ++i) list += (i ? ", " : "") + sm.NameAt(i);
     if (sm.buildCount() > firstScene)
         sm.LoadScene(firstScene);
 
-    bool windowed = !options.headless;
-#ifdef HOUSE_HAVE_WINDOW
-    if (windowed) {
-        engine::WindowResult w = engine::RunWindow(world, options);
-        if (w.opened) {
-            std::printf("house: %d frames in a window (%.1f frames per second)\n", w.framesRun,
-                        w.seconds > 0.0 ? w.framesRun / w.seconds : 0.0);
-            if (!options.screenshot.empty())
-                std::printf("house: screenshot %s\n",
-                            w.screenshotWritten ? options.screenshot.c_str() : "not written");
-            return 0;
-        }
-        std::printf("house: no window (%s); running headless instead\n", w.error.c_str());
+    if (!options.headless) {
+        if (const std::optional<int> exitCode = app::RunInWindow(world, options))
+            return *exitCode;
     }
-#else
-    if (windowed)
-        std::printf("house: this build has no window host; running headless instead\n");
-#endif
     engine::HeadlessResult r = engine::RunHeadless(world, options);
     float dt = options.dt.value_or(1.0f / 60.0f);
     if (sm.buildCount() == 0) {

@@ -55,6 +55,29 @@ using engine::Vector2;
 using engine::Vector3;
 using namespace scenes::house;
 
+// ---- The house (world units, in the house body; the rooms stand kRoomHeight apart, the kitchen lowest) ----
+constexpr Vector2 kGroundSize{6.0f, 3.2f};
+constexpr float kGroundDrop = 1.6f;    // the ground's centre below the kitchen's bottom edge
+constexpr float kGroundBehind = 0.5f;  // behind the rooms
+constexpr Vector2 kRoofSize{kRoomWidth + 0.5f, 1.8f};
+constexpr float kRoofRise = 0.9f;  // the roof's centre above the loft's top edge
+constexpr Vector2 kRoofTitleBox{2.4f, 0.6f};
+constexpr float kOnRoof = -0.01f;                             // the title, just in front of the roof
+constexpr Vector2 kWallSize{kRoomWidth, kRoomHeight - 0.2f};  // a gap shows between two rooms
+constexpr Vector2 kFloorSize{kRoomWidth - 0.16f, 1.3f};
+constexpr float kFloorRise = 0.75f;  // the floor's centre above the room's bottom edge
+constexpr Vector2 kNamePlate{2.6f, 0.6f};
+constexpr float kNameDrop = 0.75f;  // the name plate's centre below the room's top edge
+constexpr float kNameLabel = 0.34f;
+constexpr float kOnWall = -0.1f;  // floor and name plate, just in front of their wall
+constexpr float kCharacterScale = 0.85f;
+constexpr Vector2 kCharacterBox{1.2f, 1.4f};
+constexpr Vector2 kHomeSignSize{1.3f, 0.7f};
+constexpr float kHomeSignX = -2.2f;     // the sign's left edge
+constexpr float kHomeSignDrop = 0.5f;   // its centre below the kitchen's bottom edge
+constexpr float kHomeSignAhead = 0.1f;  // in front of the room menu
+constexpr float kHomeSignLabel = 0.3f;
+constexpr float kPulsePeak = 1.12f;  // the icon's scale at the top of a beat
 // ---- Room menu (world units, children of the menu snapped to the right edge) ----
 constexpr float kMenuX = 2.45f;
 constexpr float kMenuColumnX = -0.36f;
@@ -66,16 +89,38 @@ constexpr float kCelebrationStartX = -4.3f;
 constexpr float kCelebrationEndX = 0.0f;
 constexpr float kCelebrationY = -2.4f;
 // ---- HUD (reference pixels, 1080 x 1920) ----
+constexpr int kHudSortingOrder = 10;
 constexpr Vector2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomRight{1.0f, 0.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f}, kCentre{0.5f, 0.5f}, kLeft{0.0f, 0.5f};
+constexpr Vector2 kScreen{1080.0f, 1920.0f};
+constexpr float kTopRowY = -90.0f;  // the top row's centres, below the top edge
 constexpr Vector2 kRoundButton{120.0f, 120.0f};
+constexpr float kMusicX = 90.0f;
+constexpr float kSoundX = 230.0f;
 constexpr Vector2 kStarCounter{270.0f, 110.0f};
+constexpr float kStarCounterX = -165.0f;  // from the right edge
+constexpr Vector2 kStar{90.0f, 90.0f};
+constexpr Vector2 kStarAt{55.0f, 0.0f};  // from the counter's left edge
+constexpr float kStarGlyph = 80.0f;
+constexpr Vector2 kStarAmount{160.0f, 100.0f};
+constexpr Vector2 kStarAmountAt{35.0f, 0.0f};  // from the counter's centre
+constexpr float kStarAmountText = 64.0f;
 constexpr Vector2 kWideButton{260.0f, 120.0f};
+constexpr float kBottomRowY = 110.0f;  // the bottom row's centres, above the bottom edge
+constexpr float kDressUpX = -170.0f;   // from the right edge
 constexpr Vector2 kMenuEntry{150.0f, 110.0f};
 constexpr float kMenuEntryLabel = 28.0f;  // 14 px at 540 x 960
 constexpr float kMenuEntryStep = 125.0f;
 constexpr float kLeftMenuX = 90.0f;
+constexpr float kLeftMenuHiddenX = -220.0f;  // where the left menu slides in from
 constexpr float kReturnY = -95.0f;
+constexpr Vector2 kReturnButton{200.0f, 120.0f};
+constexpr Vector2 kEndBox{860.0f, 620.0f};
+constexpr Vector2 kQuestion{760.0f, 300.0f};
+constexpr Vector2 kQuestionAt{0.0f, 110.0f};
+constexpr float kQuestionText = 58.0f;
+constexpr float kAnswerX = 190.0f;  // yes left of the centre, no right of it
+constexpr float kAnswerY = -180.0f;
 
 const Color kInk = Rgb(0x3B2F2A);
 const Color kGold = Rgb(0xF5B82E);
@@ -198,87 +243,84 @@ C_Level& BuildIcon(SceneObject& room, int levelId) {
     return level;
 }
 
-House BuildHouse(engine::Scene& scene) {
-    House h;
-    SceneObject& root = scene.CreateObject("Hause");
-    h.root = &root;
-    SceneObject& body = Child(root, "HauseBody", {0.0f, PoseOf(kIntroFromRoomId), 0.0f});
-    h.body = &body.transform();
-
-    // Ground under the kitchen, roof over the loft.
-    SpriteChild(body, "Ground", {0.0f, -kRoomHeight * 0.5f - 1.6f, kZRoom + 0.5f},
-                {.size = {6.0f, 3.2f}, .color = Rgb(0x8BC34A)}, 0);
-    const float roofY = 4.0f * kRoomHeight + kRoomHeight * 0.5f + 0.9f;
+// Ground under the kitchen, roof over the loft, and the house's title on the roof.
+void BuildGroundAndRoof(SceneObject& body) {
+    SpriteChild(body, "Ground", {0.0f, -kRoomHeight * 0.5f - kGroundDrop, kZRoom + kGroundBehind},
+                {.size = kGroundSize, .color = Rgb(0x8BC34A)}, 0);
+    const float roofY = 4.0f * kRoomHeight + kRoomHeight * 0.5f + kRoofRise;
     SceneObject& roof = SpriteChild(body, "Roof", {kRoomCenterX, roofY, kZRoom},
-                                    {.size = {kRoomWidth + 0.5f, 1.8f},
+                                    {.size = kRoofSize,
                                      .kind = engine::ShapeKind::RoundedRectangle,
                                      .color = Rgb(0xB5533C),
                                      .cornerRadius = 0.5f},
                                     1);
     // The title sits low on the roof, between the HUD's round buttons and its star counter, where the loft
     // view shows it whole.
-    SpriteChild(roof, "Title", {kRoofTitle.x - kRoomCenterX, kRoofTitle.y - roofY, -0.01f},
-                {.size = {2.4f, 0.6f},
+    SpriteChild(roof, "Title", {kRoofTitle.x - kRoomCenterX, kRoofTitle.y - roofY, kOnRoof},
+                {.size = kRoofTitleBox,
                  .color = Rgb(0xB5533C, 0.0f),
                  .label = "Our house",
                  .labelColor = Rgb(0xFFF4E0),
                  .labelSize = kRoofTitleSize},
                 1);
+}
 
-    for (int r = 0; r < kRoomCount; ++r) {
-        const RoomLook& look = kRooms[static_cast<size_t>(r)];
-        SceneObject& room = Child(body, "Room_" + Name(static_cast<RoomId>(r)),
-                                  {kRoomCenterX, static_cast<float>(r) * kRoomHeight, kZRoom});
-        Draw(room,
-             MakeSprite("Wall_" + std::to_string(r), {.size = {kRoomWidth, kRoomHeight - 0.2f},
-                                                      .color = Rgb(look.wall),
-                                                      .outlineWidth = 0.08f,
-                                                      .outlineColor = Rgb(0x6D4C41)}),
-             1);
-        SpriteChild(room, "Floor", {0.0f, -kRoomHeight * 0.5f + 0.75f, -0.1f},
-                    {.size = {kRoomWidth - 0.16f, 1.3f}, .color = Rgb(look.floor)}, 2);
-        SpriteChild(room, "Name", {0.0f, kRoomHeight * 0.5f - 0.75f, -0.1f},
-                    {.size = {2.6f, 0.6f},
-                     .kind = engine::ShapeKind::RoundedRectangle,
-                     .color = Rgb(0xFFFFFF, 0.85f),
-                     .cornerRadius = 0.2f,
-                     .label = std::string(look.label),
-                     .labelColor = kInk,
-                     .labelSize = 0.34f},
-                    3);
-        for (int t = 0; t < kTasksPerRoom; ++t)
-            h.icons[static_cast<size_t>(r * kTasksPerRoom + t)] = &BuildIcon(room, r * kTasksPerRoom + t);
+// One room: its wall, floor and name plate, its task icons and its character.
+void BuildRoom(SceneObject& body, int r, House& h) {
+    const RoomLook& look = kRooms[static_cast<size_t>(r)];
+    SceneObject& room = Child(body, "Room_" + Name(static_cast<RoomId>(r)),
+                              {kRoomCenterX, static_cast<float>(r) * kRoomHeight, kZRoom});
+    Draw(room,
+         MakeSprite("Wall_" + std::to_string(r), {.size = kWallSize,
+                                                  .color = Rgb(look.wall),
+                                                  .outlineWidth = 0.08f,
+                                                  .outlineColor = Rgb(0x6D4C41)}),
+         1);
+    SpriteChild(room, "Floor", {0.0f, -kRoomHeight * 0.5f + kFloorRise, kOnWall},
+                {.size = kFloorSize, .color = Rgb(look.floor)}, 2);
+    SpriteChild(room, "Name", {0.0f, kRoomHeight * 0.5f - kNameDrop, kOnWall},
+                {.size = kNamePlate,
+                 .kind = engine::ShapeKind::RoundedRectangle,
+                 .color = Rgb(0xFFFFFF, 0.85f),
+                 .cornerRadius = 0.2f,
+                 .label = std::string(look.label),
+                 .labelColor = kInk,
+                 .labelSize = kNameLabel},
+                3);
+    for (int t = 0; t < kTasksPerRoom; ++t)
+        h.icons[static_cast<size_t>(r * kTasksPerRoom + t)] = &BuildIcon(room, r * kTasksPerRoom + t);
 
-        SceneObject& character = Child(room, "Character_" + std::to_string(r),
-                                       {kCharacterOffset.x, kCharacterOffset.y, kZCharacter - kZRoom});
-        AddCharacter(character, 0.85f);
-        Box(character, {1.2f, 1.4f});
-        auto& player = character.AddComponent<C_Player>();
-        player.anim = character.GetComponent<engine::SkeletonAnimation>();
-        h.players[static_cast<size_t>(r)] = &player;
-    }
+    SceneObject& character = Child(room, "Character_" + std::to_string(r),
+                                   {kCharacterOffset.x, kCharacterOffset.y, kZCharacter - kZRoom});
+    AddCharacter(character, kCharacterScale);
+    Box(character, kCharacterBox);
+    auto& player = character.AddComponent<C_Player>();
+    player.anim = character.GetComponent<engine::SkeletonAnimation>();
+    h.players[static_cast<size_t>(r)] = &player;
+}
 
-    SceneObject& home = SpriteChild(body, "HomeSign", {-2.2f, -kRoomHeight * 0.5f - 0.5f, kZMenu - 0.1f},
-                                    {.size = {1.3f, 0.7f},
-                                     .kind = engine::ShapeKind::RoundedRectangle,
-                                     .color = Rgb(0xFFFFFF),
-                                     .cornerRadius = 0.2f,
-                                     .outlineWidth = 0.05f,
-                                     .outlineColor = kInk,
-                                     .label = "\u2302 Start",
-                                     .labelColor = kInk,
-                                     .labelSize = 0.3f,
-                                     .pivot = {0.0f, 0.5f}},
-                                    12);
-    Box(home, {1.3f, 0.7f}, {0.65f, 0.0f});
+// The sign beside the kitchen that leads back to the start menu.
+C_BorderAuto& BuildHomeSign(SceneObject& body) {
+    SceneObject& home = SpriteChild(
+        body, "HomeSign", {kHomeSignX, -kRoomHeight * 0.5f - kHomeSignDrop, kZMenu - kHomeSignAhead},
+        {.size = kHomeSignSize,
+         .kind = engine::ShapeKind::RoundedRectangle,
+         .color = Rgb(0xFFFFFF),
+         .cornerRadius = 0.2f,
+         .outlineWidth = 0.05f,
+         .outlineColor = kInk,
+         .label = "\u2302 Start",
+         .labelColor = kInk,
+         .labelSize = kHomeSignLabel,
+         .pivot = {0.0f, 0.5f}},
+        12);
+    Box(home, kHomeSignSize, {kHomeSignSize.x * 0.5f, 0.0f});  // the sign grows right from its pivot
     home.AddComponent<C_ReturnButtonHause>();
-    h.homeBorder = &home.AddComponent<C_BorderAuto>();
+    return home.AddComponent<C_BorderAuto>();
+}
 
-    h.posRoom = &root.AddComponent<PosRoom>();
-    for (int id = 0; id <= 6; ++id) h.posRoom->poses[static_cast<size_t>(id)] = PoseOf(id);
-    h.posRoom->moveFromRoomId = kIntroFromRoomId;
-
-    h.hub = &root.AddComponent<C_HauseMananger>();
+// The hub knows every icon by task and by room, and every icon its room's character.
+void WireHub(House& h) {
     std::array<C_HauseMananger::Icons*, kRoomCount> rooms{
         &h.hub->mc_kitchen, &h.hub->mc_room, &h.hub->mc_cabinet, &h.hub->mc_bedroom, &h.hub->mc_loft};
     for (int i = 0; i < kTaskCount; ++i) {
@@ -291,19 +333,41 @@ House BuildHouse(engine::Scene& scene) {
     }
     for (int r = 0; r < kRoomCount; ++r)
         h.hub->c_player[static_cast<size_t>(r)] = h.players[static_cast<size_t>(r)];
-    // The pulse: up to 1.25 and back, four beats a cycle.
-    h.hub->ac_scaleLevel =
-        engine::Curve{{0.0f, 1.0f},    {0.125f, 1.12f}, {0.25f, 1.0f},   {0.375f, 1.12f}, {0.5f, 1.0f},
-                      {0.625f, 1.12f}, {0.75f, 1.0f},   {0.875f, 1.12f}, {1.0f, 1.0f}};
+    // The pulse: up to kPulsePeak and back, four beats a cycle.
+    h.hub->ac_scaleLevel = engine::Curve{{0.0f, 1.0f},         {0.125f, kPulsePeak}, {0.25f, 1.0f},
+                                         {0.375f, kPulsePeak}, {0.5f, 1.0f},         {0.625f, kPulsePeak},
+                                         {0.75f, 1.0f},        {0.875f, kPulsePeak}, {1.0f, 1.0f}};
+}
 
-    h.intro = &root.AddComponent<C_StartAndEndHause>();
+// The intro slides the house from the loft down to the kitchen and brings in the characters and icons.
+void WireIntro(House& h) {
     h.intro->ac_MuveHause = engine::Curve::EaseInOut(0.0f, PoseOf(kIntroFromRoomId), 1.0f, PoseOf(1));
     h.intro->mh_hause = h.body;
     h.intro->posRoom = h.posRoom;
     for (int r = 0; r < kRoomCount; ++r)
         h.intro->mh_players[static_cast<size_t>(r)] = &h.players[static_cast<size_t>(r)]->sceneObject();
     for (C_Level* icon : h.icons) h.intro->c_Levels.push_back(icon);
+}
 
+House BuildHouse(engine::Scene& scene) {
+    House h;
+    SceneObject& root = scene.CreateObject("Hause");
+    h.root = &root;
+    SceneObject& body = Child(root, "HauseBody", {0.0f, PoseOf(kIntroFromRoomId), 0.0f});
+    h.body = &body.transform();
+
+    BuildGroundAndRoof(body);
+    for (int r = 0; r < kRoomCount; ++r) BuildRoom(body, r, h);
+    h.homeBorder = &BuildHomeSign(body);
+
+    h.posRoom = &root.AddComponent<PosRoom>();
+    for (size_t id = 0; id < h.posRoom->poses.size(); ++id)
+        h.posRoom->poses[id] = PoseOf(static_cast<int>(id));
+    h.posRoom->moveFromRoomId = kIntroFromRoomId;
+    h.hub = &root.AddComponent<C_HauseMananger>();
+    WireHub(h);
+    h.intro = &root.AddComponent<C_StartAndEndHause>();
+    WireIntro(h);
     h.doneRoom = &root.AddComponent<C_DoneRoom>();
     h.doneRoom->totalRoom = kRoomCount;  // the whole house is the game
     for (int r = 0; r < kRoomCount; ++r)
@@ -378,7 +442,7 @@ C_ButtonHause& BuildRoomMenu(engine::Scene& scene, const House& house, const Hud
     menu.menuLeft = hud.menuLeft;
     menu.choosedLevelSp = hud.entryOn;
     menu.notChoosedLevelSp = hud.entryOff;
-    menu.acMenuleftX = engine::Curve{{0.0f, -220.0f}, {0.7f, kLeftMenuX}};
+    menu.acMenuleftX = engine::Curve{{0.0f, kLeftMenuHiddenX}, {0.7f, kLeftMenuX}};
     menu.ac_scrollMoveY = engine::Curve{{0.0f, 0.0f}, {1.0f, 0.0f}};
     return menu;
 }
@@ -423,35 +487,63 @@ C_PlayerLevelDone& BuildCelebration(engine::Scene& scene) {
     return done;
 }
 
-Hud BuildHud(engine::Scene& scene) {
-    Hud hud;
-    SceneObject& canvas = scene.CreateObject("HUD");
-    canvas.SetLayer(engine::Layers::UI);
-    canvas.AddComponent<engine::ui::Canvas>().SetSortingOrder(10);
-    hud.canvas = &canvas;
+// A round button's picture: a glyph on a disc.
+SpritePtr RoundButtonSprite(const char* name, int colour, const char* glyph) {
+    return MakeSprite(name, {.size = {1.2f, 1.2f},
+                             .kind = engine::ShapeKind::Ellipse,
+                             .color = Rgb(colour),
+                             .outlineWidth = 0.06f,
+                             .outlineColor = kInk,
+                             .label = glyph,
+                             .labelColor = kInk,
+                             .labelSize = 0.5f});
+}
 
-    auto labelled = [](const char* name, int colour, const char* label) {
-        return MakeSprite(name, {.size = {1.2f, 1.2f},
-                                 .kind = engine::ShapeKind::Ellipse,
-                                 .color = Rgb(colour),
-                                 .outlineWidth = 0.06f,
-                                 .outlineColor = kInk,
-                                 .label = label,
-                                 .labelColor = kInk,
-                                 .labelSize = 0.5f});
-    };
-    const SpritePtr panelSp = MakeSprite("HudPanel", {.size = {2.6f, 1.1f},
-                                                      .kind = engine::ShapeKind::RoundedRectangle,
-                                                      .color = Rgb(0xFFFFFF, 0.92f),
-                                                      .cornerRadius = 0.4f,
-                                                      .outlineWidth = 0.05f,
-                                                      .outlineColor = kInk});
-    const SpritePtr buttonSp = MakeSprite("HudButton", {.size = {2.6f, 1.2f},
-                                                        .kind = engine::ShapeKind::RoundedRectangle,
-                                                        .color = kGold,
-                                                        .cornerRadius = 0.45f,
-                                                        .outlineWidth = 0.05f,
-                                                        .outlineColor = kInk});
+// A star counter at the top right: the star, and the amount beside it.
+SceneObject& BuildStarCounter(SceneObject& panel, const char* name, const SpritePtr& plate,
+                              engine::Ref<engine::ui::Text>& text) {
+    SceneObject& go = UiChild(panel, name, kTopRight, {kStarCounterX, kTopRowY}, kStarCounter);
+    UiImage(go, plate);
+    SceneObject& star = UiChild(go, "Star", kLeft, kStarAt, kStar);
+    UiText(star, "\u2605", kStarGlyph, kGold).SetAlignment(engine::TextAnchor::MiddleCenter);
+    SceneObject& count = UiChild(go, "Amount", kCentre, kStarAmountAt, kStarAmount);
+    auto& t = UiText(count, "0", kStarAmountText, kInk);
+    t.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text = &t;
+    return go;
+}
+
+// The house view's own controls: music and sound at the top left, the stars at the top right, restart and
+// dress-up at the bottom.
+MainPanel& BuildMainPanel(SceneObject& canvas, const SpritePtr& buttonSp) {
+    SceneObject& panel = UiChild(canvas, "MainPanel", kCentre, {0.0f, 0.0f}, kScreen);
+    auto& main = panel.AddComponent<MainPanel>();
+    main.musicOnSp = RoundButtonSprite("MusicOn", 0xFFFFFF, "\u266B");
+    main.musicOffSp = RoundButtonSprite("MusicOff", 0xC9C2BA, "\u266B");
+    main.soundOnSp = RoundButtonSprite("SoundOn", 0xFFFFFF, "\u266A");
+    main.soundOffSp = RoundButtonSprite("SoundOff", 0xC9C2BA, "\u266A");
+    main.musicBtn =
+        &UiButton(UiChild(panel, "Music", kTopLeft, {kMusicX, kTopRowY}, kRoundButton), main.musicOnSp);
+    main.soundBtn =
+        &UiButton(UiChild(panel, "Sound", kTopLeft, {kSoundX, kTopRowY}, kRoundButton), main.soundOnSp);
+
+    const SpritePtr plate = MakeSprite("HudPanel", {.size = {2.6f, 1.1f},
+                                                    .kind = engine::ShapeKind::RoundedRectangle,
+                                                    .color = Rgb(0xFFFFFF, 0.92f),
+                                                    .cornerRadius = 0.4f,
+                                                    .outlineWidth = 0.05f,
+                                                    .outlineColor = kInk});
+    main.starGo = &BuildStarCounter(panel, "StarHouse", plate, main.starAmountTxt);
+    main.starGo2 = &BuildStarCounter(panel, "StarTask", plate, main.starAmountTxt2);
+    main.restartBtn =
+        &UiButton(UiChild(panel, "Restart", kBottom, {0.0f, kBottomRowY}, kWideButton), buttonSp, "Restart");
+    main.chooseCharacterBtn = &UiButton(
+        UiChild(panel, "DressUp", kBottomRight, {kDressUpX, kBottomRowY}, kWideButton), buttonSp, "Dress up");
+    return main;
+}
+
+// The left menu: the loft on top, the kitchen at the bottom.
+void BuildLeftMenu(SceneObject& canvas, Hud& hud) {
     hud.entryOn = MakeSprite("RoomEntryOn", {.size = {1.3f, 1.1f},
                                              .kind = engine::ShapeKind::RoundedRectangle,
                                              .color = kGold,
@@ -464,38 +556,6 @@ Hud BuildHud(engine::Scene& scene) {
                                                .cornerRadius = 0.3f,
                                                .outlineWidth = 0.04f,
                                                .outlineColor = Rgb(0x8D7B6A)});
-
-    SceneObject& panel = UiChild(canvas, "MainPanel", kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto& main = panel.AddComponent<MainPanel>();
-    hud.main = &main;
-    main.musicOnSp = labelled("MusicOn", 0xFFFFFF, "\u266B");
-    main.musicOffSp = labelled("MusicOff", 0xC9C2BA, "\u266B");
-    main.soundOnSp = labelled("SoundOn", 0xFFFFFF, "\u266A");
-    main.soundOffSp = labelled("SoundOff", 0xC9C2BA, "\u266A");
-    main.musicBtn =
-        &UiButton(UiChild(panel, "Music", kTopLeft, {90.0f, -90.0f}, kRoundButton), main.musicOnSp);
-    main.soundBtn =
-        &UiButton(UiChild(panel, "Sound", kTopLeft, {230.0f, -90.0f}, kRoundButton), main.soundOnSp);
-
-    auto starCounter = [&](const char* name, engine::Ref<engine::ui::Text>& text) -> SceneObject& {
-        SceneObject& go = UiChild(panel, name, kTopRight, {-165.0f, -90.0f}, kStarCounter);
-        UiImage(go, panelSp);
-        SceneObject& star = UiChild(go, "Star", kLeft, {55.0f, 0.0f}, {90.0f, 90.0f});
-        UiText(star, "\u2605", 80.0f, kGold).SetAlignment(engine::TextAnchor::MiddleCenter);
-        SceneObject& count = UiChild(go, "Amount", kCentre, {35.0f, 0.0f}, {160.0f, 100.0f});
-        auto& t = UiText(count, "0", 64.0f, kInk);
-        t.SetAlignment(engine::TextAnchor::MiddleCenter);
-        text = &t;
-        return go;
-    };
-    main.starGo = &starCounter("StarHouse", main.starAmountTxt);
-    main.starGo2 = &starCounter("StarTask", main.starAmountTxt2);
-    main.restartBtn =
-        &UiButton(UiChild(panel, "Restart", kBottom, {0.0f, 110.0f}, kWideButton), buttonSp, "Restart");
-    main.chooseCharacterBtn = &UiButton(
-        UiChild(panel, "DressUp", kBottomRight, {-170.0f, 110.0f}, kWideButton), buttonSp, "Dress up");
-
-    // The left menu: the loft on top, the kitchen at the bottom.
     SceneObject& left = UiChild(canvas, "MenuLeft", kLeft, {kLeftMenuX, 0.0f},
                                 {kMenuEntry.x, kMenuEntryStep * static_cast<float>(kRoomCount)});
     hud.menuLeft = &engine::ui::RectOf(left);
@@ -512,39 +572,63 @@ Hud BuildHud(engine::Scene& scene) {
         t.SetRaycastTarget(false);
         entry.AddComponent<RoomUISelect>().roomId = roomMenuId;
     }
+}
 
-    // The in-task return button, sliding in at the top left.
+// The in-task return button, sliding in at the top left.
+C_ReturnButton& BuildReturnButton(SceneObject& canvas, const SpritePtr& buttonSp) {
     SceneObject& back =
-        UiChild(canvas, "ReturnButton", kTopLeft, {C_ReturnButton::kHiddenX, kReturnY}, {200.0f, 120.0f});
+        UiChild(canvas, "ReturnButton", kTopLeft, {C_ReturnButton::kHiddenX, kReturnY}, kReturnButton);
     auto& backButton = UiButton(back, buttonSp, "\u21A9 Back");
     auto& ret = canvas.AddComponent<C_ReturnButton>();
     ret.btnReturn = &engine::ui::RectOf(back);
     ret.ac_moved = engine::Curve{{0.0f, C_ReturnButton::kHiddenX}, {1.0f, C_ReturnButton::kShownX}};
     backButton.onClick.AddListener(engine::Bind(&ret, &C_ReturnButton::OnClicked));
-    hud.returnButton = &ret;
+    return ret;
+}
 
-    // The end-of-game question.
-    SceneObject& end = UiChild(canvas, "EndGamePanel", kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+// The end-of-game question over a dimmed screen.
+EndGamePanel& BuildEndGamePanel(SceneObject& canvas, const SpritePtr& buttonSp, MainPanel& main) {
+    SceneObject& end = UiChild(canvas, "EndGamePanel", kCentre, {0.0f, 0.0f}, kScreen);
     UiImage(end, nullptr, Rgb(0x000000, 0.45f));
-    SceneObject& box = UiChild(end, "Box", kCentre, {0.0f, 0.0f}, {860.0f, 620.0f});
+    SceneObject& box = UiChild(end, "Box", kCentre, {0.0f, 0.0f}, kEndBox);
     UiImage(box, MakeSprite("EndBox", {.size = {8.6f, 6.2f},
                                        .kind = engine::ShapeKind::RoundedRectangle,
                                        .color = Rgb(0xFFF8E7),
                                        .cornerRadius = 0.6f,
                                        .outlineWidth = 0.08f,
                                        .outlineColor = kInk}));
-    SceneObject& question = UiChild(box, "Question", kCentre, {0.0f, 110.0f}, {760.0f, 300.0f});
-    UiText(question, "The whole house is clean!\nStart again?", 58.0f, kInk)
+    SceneObject& question = UiChild(box, "Question", kCentre, kQuestionAt, kQuestion);
+    UiText(question, "The whole house is clean!\nStart again?", kQuestionText, kInk)
         .SetAlignment(engine::TextAnchor::MiddleCenter);
     auto& endPanel = end.AddComponent<EndGamePanel>();
     endPanel.yesBtn =
-        &UiButton(UiChild(box, "Yes", kCentre, {-190.0f, -180.0f}, kWideButton), buttonSp, "Yes");
-    endPanel.noBtn = &UiButton(UiChild(box, "No", kCentre, {190.0f, -180.0f}, kWideButton), buttonSp, "No");
+        &UiButton(UiChild(box, "Yes", kCentre, {-kAnswerX, kAnswerY}, kWideButton), buttonSp, "Yes");
+    endPanel.noBtn =
+        &UiButton(UiChild(box, "No", kCentre, {kAnswerX, kAnswerY}, kWideButton), buttonSp, "No");
     endPanel.mainPanel = &main;
     end.SetActive(false);
+    return endPanel;
+}
+
+Hud BuildHud(engine::Scene& scene) {
+    Hud hud;
+    SceneObject& canvas = scene.CreateObject("HUD");
+    canvas.SetLayer(engine::Layers::UI);
+    canvas.AddComponent<engine::ui::Canvas>().SetSortingOrder(kHudSortingOrder);
+    hud.canvas = &canvas;
+    const SpritePtr buttonSp = MakeSprite("HudButton", {.size = {2.6f, 1.2f},
+                                                        .kind = engine::ShapeKind::RoundedRectangle,
+                                                        .color = kGold,
+                                                        .cornerRadius = 0.45f,
+                                                        .outlineWidth = 0.05f,
+                                                        .outlineColor = kInk});
+    hud.main = &BuildMainPanel(canvas, buttonSp);
+    BuildLeftMenu(canvas, hud);
+    hud.returnButton = &BuildReturnButton(canvas, buttonSp);
+    EndGamePanel& endPanel = BuildEndGamePanel(canvas, buttonSp, *hud.main);
 
     auto& panels = canvas.AddComponent<PanelManager>();
-    panels.mainPanel = &main;
+    panels.mainPanel = hud.main;
     panels.endGamePanel = &endPanel;
     hud.panels = &panels;
     return hud;
