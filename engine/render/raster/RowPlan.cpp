@@ -123,46 +123,7 @@ void RecordCoverage(RowPlan& into, int x0, const std::uint8_t* cov, int n, std::
 
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
     plan.clear();
-    // Fast path: one span in every sub-row, so the middle is fully covered and only the ends need care.
-    bool single = true;
-    float loMin = std::numeric_limits<float>::infinity(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
-    for (int s = 0; s < kSubRows && single; ++s) {
-        single = rows[s].count == 1;
-        if (!single) {
-            break;
-        }
-        loMin = std::min(loMin, rows[s].spans[0].lo), loMax = std::max(loMax, rows[s].spans[0].lo);
-        hiMin = std::min(hiMin, rows[s].spans[0].hi), hiMax = std::max(hiMax, rows[s].spans[0].hi);
-    }
     const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
-    if (single) {
-        loMin = std::max(loMin, fx0), loMax = std::max(loMax, fx0);
-        hiMin = std::min(hiMin, fx1), hiMax = std::min(hiMax, fx1);
-        int fullLo = static_cast<int>(std::ceil(loMax)), fullHi = static_cast<int>(std::floor(hiMin));
-        int left = static_cast<int>(std::floor(loMin)), right = static_cast<int>(std::ceil(hiMax));
-        if (fullLo < fullHi) {
-            const Span spans[kSubRows] = {rows[0].spans[0], rows[1].spans[0], rows[2].spans[0],
-                                          rows[3].spans[0]};
-            static_assert(kSubRows == 4);
-            // Left of the full middle only the sub-rows' starts matter, right of it only their ends.
-            if (left < fullLo) {
-                const std::size_t at = plan.edges.size();
-                plan.push_back({left, fullLo, 0, static_cast<int>(at)});
-                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left + kEdgeSlack));
-                EdgeCoverage<true>(spans, left, fullLo, plan.edges.data() + at);
-                plan.edges.resize(at + static_cast<std::size_t>(fullLo - left));
-            }
-            plan.push_back({fullLo, fullHi, 255});
-            if (fullHi < right) {
-                const std::size_t at = plan.edges.size();
-                plan.push_back({fullHi, right, 0, static_cast<int>(at)});
-                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi + kEdgeSlack));
-                EdgeCoverage<false>(spans, fullHi, right, plan.edges.data() + at);
-                plan.edges.resize(at + static_cast<std::size_t>(right - fullHi));
-            }
-            return;
-        }
-    }
     std::array<int, kSubRows * 4> edges{};
     int n = 0;
     for (int s = 0; s < kSubRows; ++s) {

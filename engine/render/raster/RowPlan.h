@@ -33,8 +33,9 @@ struct RowPlan {
     void push_back(Run r) { runs.push_back(r); }
 };
 
-// Plans one pixel row as runs of constant coverage: pixels that hold a span end get their exact
-// coverage, the runs between them a constant one. Spans are cut to [clipX0, clipX1) in place.
+// Plans one pixel row of any spans (up to two per sub-row) as runs of constant coverage: pixels that hold
+// a span end get their exact coverage, the runs between them a constant one. Spans are cut to
+// [clipX0, clipX1) in place. CompositeSpans is the faster way for one span per sub-row.
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan);
 
 // Draws `plan` in `color`, or appends its runs in that colour to `record` when there is one.

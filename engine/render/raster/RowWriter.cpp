@@ -37,6 +37,11 @@ void WriteOutline(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, 
         CompositeSpans(row, rights, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
         return;
     }
+    // Rows across the outline's top or bottom, where the inner edge is not reached: the outer spans alone.
+    if (std::none_of(spans.inHit, spans.inHit + kSubRows, [](bool hit) { return hit; })) {
+        CompositeSpans(row, spans.out, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
+        return;
+    }
     SubRow rows[kSubRows];
     for (int s = 0; s < kSubRows; ++s) {
         rows[s].count = 0;
