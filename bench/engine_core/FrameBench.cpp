@@ -1,7 +1,13 @@
 // One frame of a World with 2,000 behaviours, each with an update hook and a running routine.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace {
 

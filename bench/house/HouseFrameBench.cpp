@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/raster/Image.h"
 #include "game/C_GameMananger.h"

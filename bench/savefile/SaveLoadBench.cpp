@@ -9,8 +9,8 @@
 #include "Base/FileData.h"
 #include "PlayedGame.h"
 #include "data/GameData.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/nrbf/Schema.h"
 
 namespace {

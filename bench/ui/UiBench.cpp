@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/raster/Image.h"
 #include "engine/render/raster/Raster.h"
 #include "engine/tween/Tweens.h"

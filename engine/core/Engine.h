@@ -1,26 +1,17 @@
 #pragma once
-// Free functions game code uses for the current World, and the umbrella include of the engine core.
+// Free functions game code uses for the current World: its services, destroying and creating objects,
+// and finding components. Include the header of each service you use (Time.h, Prefs.h, ...) beside it.
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
-#include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Random.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Template.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
 namespace engine::testing {

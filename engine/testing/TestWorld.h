@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/LogCapture.h"
 

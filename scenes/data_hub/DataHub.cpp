@@ -4,7 +4,8 @@
 #include <string>
 
 #include "data/DataManager.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
 
 namespace scenes {
 
@@ -29,9 +30,9 @@ struct PaintRow {
     engine::Color color;
 };
 const PaintRow kPaints[] = {{"Paint White", {1, 1, 1, 1}},
-                             {"Paint Red", {0.86f, 0.2f, 0.18f, 1}},
-                             {"Paint Blue", {0.2f, 0.42f, 0.86f, 1}},
-                             {"Paint Yellow", {0.98f, 0.8f, 0.2f, 1}}};
+                            {"Paint Red", {0.86f, 0.2f, 0.18f, 1}},
+                            {"Paint Blue", {0.2f, 0.42f, 0.86f, 1}},
+                            {"Paint Yellow", {0.98f, 0.8f, 0.2f, 1}}};
 
 std::string IdOf(const std::string& name) {
     return Base::detail::IdFromName(name);

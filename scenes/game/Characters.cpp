@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "scenes/data/DressingItems.h"
 
 namespace scenes {

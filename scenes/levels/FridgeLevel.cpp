@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/math/Vector2.h"
 #include "levels/dragdrop/C_FridgeMananger.h"
 #include "levels/dragdrop/C_ProductMove.h"
 #include "scenes/levels/DragLevelKit.h"

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/math/Vector2.h"
 #include "game/C_BorderAuto.h"
 #include "levels/dragdrop/C_TrashMananger.h"
 #include "levels/dragdrop/C_TrashMover.h"

@@ -4,7 +4,12 @@
 #include <string>
 
 #include "admob/Runtime.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,8 @@
 #include "admob/FullScreenAd.h"
 
 #include "admob/AdScreen.h"
-#include "admob/MobileAds.h"
 #include "admob/Runtime.h"
-#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 
 namespace admob {
 

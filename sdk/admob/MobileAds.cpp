@@ -4,6 +4,7 @@
 
 #include "admob/Runtime.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "firebase/SimDetail.h"
 
 namespace admob {

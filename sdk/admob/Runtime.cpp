@@ -3,11 +3,13 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
-
 #include "admob/AdScreen.h"
 #include "admob/MobileAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePhases.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "firebase/Host.h"
 #include "firebase/Journal.h"
 #include "firebase/Sim.h"

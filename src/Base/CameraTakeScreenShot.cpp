@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "Base/DateTimeConverter.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/raster/Png.h"

@@ -1,6 +1,8 @@
 #include "Base/ContentFitterRefresh.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"

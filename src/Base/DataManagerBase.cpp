@@ -1,6 +1,8 @@
 #include "Base/DataManagerBase.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
 
 namespace Base {
 

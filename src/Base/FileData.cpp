@@ -4,8 +4,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace Base {
 namespace {

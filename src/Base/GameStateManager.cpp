@@ -4,6 +4,7 @@
 
 #include "Base/ServiceInstance.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace Base {
 

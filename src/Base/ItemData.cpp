@@ -4,7 +4,10 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 
 namespace Base {
 namespace {

@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "Base/ItemData.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 
 namespace Base {
 

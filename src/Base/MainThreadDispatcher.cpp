@@ -7,6 +7,10 @@
 
 #include "Base/ServiceInstance.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 
 namespace Base {
 

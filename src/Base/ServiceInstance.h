@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 
 namespace Base {
 

@@ -1,6 +1,7 @@
 #include "Base/TransformExtend.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/pool/Pool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"

@@ -4,6 +4,9 @@
 
 #include "Base/UIAnim.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 
 namespace Base {
 

@@ -6,6 +6,8 @@
 
 #include "analytics/FirebaseManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace Base {
 

@@ -1,6 +1,9 @@
 #include "Base/WidthAuto.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace Base {
 

@@ -1,7 +1,7 @@
 #include "ads/ATTHelper.h"
 
 #include "appsflyer/AppsFlyer.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace Base::Ads {
 

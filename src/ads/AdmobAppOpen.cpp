@@ -5,6 +5,8 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/text/Format.h"
 
 namespace Base::Ads {

@@ -6,7 +6,8 @@
 #include "ads/AdmobHelper.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace Base::Ads {
 namespace {

@@ -1,17 +1,18 @@
 #include "ads/AdmobHelper.h"
-
-#include "ads/AdmobAppOpen.h"
 #include "ads/AdmobMRec.h"
-#include "ads/AdmobMRecInter.h"
 
 #include <utility>
 
 #include "admob/BannerView.h"
 #include "admob/FullScreenAd.h"
 #include "admob/MobileAds.h"
+#include "ads/AdmobAppOpen.h"
+#include "ads/AdmobMRecInter.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 namespace Base::Ads {
 

@@ -8,7 +8,10 @@
 #include "ads/AdsSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/text/Format.h"
 
 namespace Base::Ads {

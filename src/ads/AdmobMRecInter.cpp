@@ -1,7 +1,9 @@
 #include "ads/AdmobMRecInter.h"
 
 #include "ads/AdsManager.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

@@ -12,6 +12,9 @@
 #include "data/GameConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 

@@ -11,6 +11,8 @@
 #include "ads/MaxHelper.h"
 #include "analytics/NumberText.h"
 #include "data/DataManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 
 namespace Base::Ads {

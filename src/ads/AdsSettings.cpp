@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace Base::Ads {
 

@@ -5,9 +5,12 @@
 
 #include "Base/MainThreadDispatcher.h"
 #include "ads/AdsManager.h"
-#include "engine/core/Application.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"

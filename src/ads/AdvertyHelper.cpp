@@ -2,7 +2,9 @@
 
 #include "Base/GameStateManager.h"
 #include "data/DataManager.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Toggle.h"
 

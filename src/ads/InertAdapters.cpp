@@ -6,7 +6,9 @@
 #include "ads/IronHelper.h"
 #include "ads/MaxHelper.h"
 #include "analytics/FirebaseManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 
 namespace Base::Ads {
 

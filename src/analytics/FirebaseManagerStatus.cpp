@@ -3,7 +3,9 @@
 #include "analytics/FirebaseRemote.h"
 #include "data/DebugMode.h"
 #include "data/GameConfig.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/nrbf/Json.h"
 
 #include <string>

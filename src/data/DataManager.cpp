@@ -7,7 +7,10 @@
 #include "Base/TextOf.h"
 #include "analytics/NumberText.h"
 #include "data/DebugMode.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace Base {
 

@@ -2,6 +2,7 @@
 
 #include "Base/ServiceInstance.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
 
 namespace Base {
 

@@ -1,8 +1,9 @@
 #include "data/EventDispatcher.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Transform.h"
 
 namespace Base {
 

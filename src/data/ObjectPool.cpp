@@ -1,6 +1,8 @@
 #include "data/ObjectPool.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace Base {
 

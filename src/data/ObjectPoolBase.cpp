@@ -1,8 +1,7 @@
 #include "data/ObjectPoolBase.h"
+#include "engine/core/Transform.h"
 
 #include <stdexcept>
-
-#include "engine/core/Engine.h"
 
 namespace Base {
 

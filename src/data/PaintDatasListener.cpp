@@ -3,7 +3,9 @@
 #include "Base/TextOf.h"
 #include "data/PartDatas.h"
 #include "data/VehicleBase.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/tween/RenderTweens.h"
 

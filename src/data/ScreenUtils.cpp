@@ -4,6 +4,10 @@
 
 #include "analytics/NumberText.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 
 namespace Base {
 

@@ -5,6 +5,7 @@
 #include "data/PaintDatasListener.h"
 #include "data/WheelDatasListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace Base {
 

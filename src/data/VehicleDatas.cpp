@@ -7,6 +7,7 @@
 #include "data/ForcedPrice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 
 namespace Base {
 

@@ -1,7 +1,9 @@
 #include "data/VehicleDatasListener.h"
 
 #include "data/DataManager.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 
 namespace Base {
 

@@ -2,7 +2,11 @@
 
 #include "data/DataManager.h"
 #include "data/DebugMode.h"
+#include "engine/core/Application.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace Base {
 

@@ -2,7 +2,10 @@
 
 #include "Base/TextOf.h"
 #include "data/PartDatas.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
 
 namespace Base {
 

@@ -1,6 +1,7 @@
 #include "game/AlphaBlink.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 engine::Routine AlphaBlink(engine::Delegate<float()> alpha, engine::Delegate<void(float)> addAlpha, float low,
                            float high) {

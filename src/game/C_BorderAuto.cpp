@@ -1,8 +1,10 @@
 #include "game/C_BorderAuto.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 
 void C_BorderAuto::StartGame() {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
 #include "game/C_BorderAuto.h"
 #include "game/C_ButtonHauseArrow.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "engine/core/Engine.h"
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Log.h"

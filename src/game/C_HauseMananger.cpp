@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/C_ButtonHause.h"
 #include "game/C_DoneRoom.h"
 #include "game/C_Level.h"
@@ -145,7 +146,9 @@ void C_HauseMananger::ActivAnimationAndScale() {
     }
 }
 
-void C_HauseMananger::StartPulse() { StartRoutine("IEScaleLevel", IEScaleLevel()); }
+void C_HauseMananger::StartPulse() {
+    StartRoutine("IEScaleLevel", IEScaleLevel());
+}
 
 engine::Routine C_HauseMananger::IEScaleLevel() {
     ActivAnimationAndScale();

@@ -1,7 +1,6 @@
 #include "game/C_Level.h"
 
 #include <string>
-#include "engine/core/Engine.h"
 
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"

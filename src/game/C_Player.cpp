@@ -1,6 +1,8 @@
 #include "game/C_Player.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "game/C_Level.h"
 #include "game/SkeletonAnimUtil.h"
 

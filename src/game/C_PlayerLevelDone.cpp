@@ -4,6 +4,9 @@
 #include "data/DataManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
 #include "game/C_ButtonHause.h"
 #include "game/SkeletonAnimUtil.h"
 

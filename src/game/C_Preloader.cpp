@@ -1,6 +1,7 @@
 #include "game/C_Preloader.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 void C_Preloader::f_Init() {
     if (!mc_this)

@@ -2,6 +2,8 @@
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/C_GameMananger.h"
 #include "game/C_PlayerLevelDone.h"
 #include "game/C_SaundMananger.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "game/C_GameMananger.h"
 #include "game/C_Level.h"
 #include "game/C_Particle.h"

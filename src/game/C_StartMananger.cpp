@@ -1,6 +1,8 @@
 #include "game/C_StartMananger.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
 #include "game/C_BorderAuto.h"
 #include "game/C_GameMananger.h"
 #include "game/C_SaundMananger.h"

@@ -1,7 +1,8 @@
 #include "game/C_Target.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/AlphaBlink.h"
 
 engine::SceneObject& C_Target::Marker() const {

@@ -4,8 +4,10 @@
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace {
 void Ignore(Base::Ads::AdEvent, Base::Ads::AdType) {}

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "data/EventDispatcherExtension.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
 #include "game/DessingPanel.h"
 #include "game/PlayerData.h"
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
+#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/C_SaundMananger.h"

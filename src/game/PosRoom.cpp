@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include "engine/core/Engine.h"
 
 #include "engine/core/Log.h"
 #include "game/PlayerData.h"

@@ -1,7 +1,10 @@
 #include "game/SelectCharacter.h"
 
 #include "data/DataManager.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "game/DressingData.h"
 #include "game/PlayerData.h"
 

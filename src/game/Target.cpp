@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void Target::Active() {
     sceneObject().SetActive(true);

@@ -1,14 +1,14 @@
 // The first-run open ads of the start-up scene: the age gate's medium rectangle and the open interstitial,
 // each tried in three tiers of units (HIGH, MEDIUM, ALL); a tier follows only when the one before had no ad.
 #include <array>
-
 #include "ads/AdmobInterstitial.h"
 #include "ads/AdmobMRec.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/startup/AdsSplash.h"
 #include "data/GameConfig.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
 #include "engine/text/Format.h"
 
 namespace Base::Ads {

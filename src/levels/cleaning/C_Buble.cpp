@@ -1,6 +1,4 @@
 #include "levels/cleaning/C_Buble.h"
-
-#include "engine/core/Engine.h"
 #include "levels/cleaning/C_DishesMananger.h"
 
 void C_Buble::ClearBuble() {

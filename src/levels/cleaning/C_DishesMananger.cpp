@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "game/C_Particle.h"
 #include "game/C_Preloader.h"
 #include "game/C_SaundMananger.h"

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_DishesMananger.h"

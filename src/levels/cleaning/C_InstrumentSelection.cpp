@@ -1,6 +1,9 @@
 #include "levels/cleaning/C_InstrumentSelection.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "levels/cleaning/C_StairsMananger.h"
 #include "levels/cleaning/CurveRun.h"
 

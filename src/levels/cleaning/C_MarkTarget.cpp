@@ -4,6 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "game/C_Arrows.h"
 #include "game/C_Particle.h"
 #include "levels/cleaning/C_Hammer.h"

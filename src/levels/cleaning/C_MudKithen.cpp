@@ -1,7 +1,9 @@
 #include "levels/cleaning/C_MudKithen.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/C_Particle.h"
 #include "levels/cleaning/C_TableKithenMananger.h"
 

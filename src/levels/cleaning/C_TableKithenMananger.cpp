@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "levels/cleaning/C_Dishes_3.h"
 #include "levels/cleaning/C_MudKithen.h"
 #include "levels/cleaning/C_RegKithen.h"

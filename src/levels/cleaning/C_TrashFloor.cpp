@@ -5,6 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "game/C_Particle.h"
 #include "levels/cleaning/C_FloorMananger.h"
 #include "levels/cleaning/Fade.h"

@@ -1,6 +1,7 @@
 #include "levels/cleaning/CurveRun.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 engine::Routine CurveRun(engine::Delegate<void(float)> apply, float speed) {
     float step = 0.0f;

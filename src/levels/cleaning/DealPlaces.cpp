@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 
 void DealPlaces(const std::vector<engine::Ref<engine::SceneObject>>& objects,
                 std::vector<engine::Vector3>& places) {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/ToolRays.h"
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"

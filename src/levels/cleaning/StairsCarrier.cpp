@@ -1,8 +1,11 @@
 #include "levels/cleaning/StairsCarrier.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
 #include "game/SoundDefine.h"

@@ -1,7 +1,11 @@
 #include "levels/cleaning/WashBubble.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "levels/cleaning/CurveRun.h"
 

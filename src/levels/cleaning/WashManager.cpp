@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Transform.h"
 #include "game/C_GameMananger.h"
 #include "game/C_Level.h"
 #include "game/C_PlayerLevelDone.h"

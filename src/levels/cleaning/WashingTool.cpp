@@ -4,6 +4,8 @@
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/C_SaundMananger.h"
 
 void WashingTool::ActivGame() {

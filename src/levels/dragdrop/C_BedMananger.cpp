@@ -1,6 +1,8 @@
 #include "levels/dragdrop/C_BedMananger.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_BedObjMuver.h"
 #include "levels/dragdrop/C_Blanket.h"

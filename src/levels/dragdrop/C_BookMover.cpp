@@ -1,5 +1,8 @@
 #include "levels/dragdrop/C_BookMover.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "levels/dragdrop/C_BookMananger.h"
 
 void C_BookMover::ShowSprite(int index) {

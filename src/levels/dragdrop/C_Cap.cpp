@@ -1,6 +1,8 @@
 #include "levels/dragdrop/C_Cap.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_TableLoftMananger.h"

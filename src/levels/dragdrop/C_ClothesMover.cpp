@@ -1,6 +1,10 @@
 #include "levels/dragdrop/C_ClothesMover.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/text/Format.h"
 #include "levels/dragdrop/C_ClothesTarget.h"
 #include "levels/dragdrop/C_CupboardMananger.h"

@@ -1,6 +1,7 @@
 #include "levels/dragdrop/C_ClothesTarget.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 void C_ClothesTarget::Apply() {
     mh_spriteRenderer->SetColor(_color);

@@ -1,6 +1,8 @@
 #include "levels/dragdrop/C_CupboardMananger.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
 #include "levels/dragdrop/C_ClothesMover.h"
 #include "levels/dragdrop/C_ClothesTarget.h"
 

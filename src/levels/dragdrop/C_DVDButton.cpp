@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "game/SoudList.h"

@@ -1,5 +1,8 @@
 #include "levels/dragdrop/C_ProductMove.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_FridgeMananger.h"
 

@@ -1,5 +1,8 @@
 #include "levels/dragdrop/C_ShelfObjMuver.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "levels/dragdrop/C_ShelfMananger.h"
 
 void C_ShelfObjMuver::StartGame() {

@@ -1,5 +1,6 @@
 #include "levels/dragdrop/C_SofaMananger.h"
 
+#include "engine/math/Vector3.h"
 #include "levels/dragdrop/C_ToyMover.h"
 
 void C_SofaMananger::StartGame() {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_Dishes_2.h"
 

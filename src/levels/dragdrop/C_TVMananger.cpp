@@ -1,5 +1,7 @@
 #include "levels/dragdrop/C_TVMananger.h"
 
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_DVDButton.h"
 #include "levels/dragdrop/C_DVDMover.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/dragdrop/C_Cap.h"
 #include "levels/dragdrop/C_InstrumentMover.h"

@@ -1,6 +1,10 @@
 #include "levels/dragdrop/C_TableObjMover.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "levels/dragdrop/C_TableCabinetMananger.h"
 
 void C_TableObjMover::StartGame(engine::Ref<engine::SceneObject> parent) {

@@ -1,5 +1,7 @@
 #include "levels/dragdrop/C_ToyMover.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_SofaMananger.h"

@@ -1,6 +1,9 @@
 #include "levels/dragdrop/C_TragetPictures.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "levels/dragdrop/DragMover.h"
 
 void C_TragetPictures::OnCreate() {

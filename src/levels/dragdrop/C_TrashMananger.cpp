@@ -1,5 +1,6 @@
 #include "levels/dragdrop/C_TrashMananger.h"
 
+#include "engine/math/Vector3.h"
 #include "levels/dragdrop/C_TrashMover.h"
 #include "levels/dragdrop/RandomPlaces.h"
 

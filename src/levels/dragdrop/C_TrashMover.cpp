@@ -1,5 +1,9 @@
 #include "levels/dragdrop/C_TrashMover.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_TrashMananger.h"
 

@@ -1,5 +1,7 @@
 #include "levels/dragdrop/CountedLevel.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/C_SaundMananger.h"
 
 namespace dragdrop {

@@ -2,7 +2,6 @@
 // completes the level and starts its win routine.
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "game/LevelsManagerBase.h"
 

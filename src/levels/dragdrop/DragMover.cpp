@@ -5,8 +5,10 @@
 
 #include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/DropTest.h"

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {

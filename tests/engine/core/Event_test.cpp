@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {

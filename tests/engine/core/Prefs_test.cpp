@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {

@@ -2,7 +2,14 @@
 // catch any frame touched after its object died or never freed.
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {

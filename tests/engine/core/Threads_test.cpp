@@ -7,6 +7,10 @@
 #include <thread>
 
 #include "engine/core/BackgroundFileWriter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {

@@ -5,6 +5,13 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {

@@ -183,6 +183,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PathAgreementTest,
                          ::testing::Values(ShapeKind::Rectangle, ShapeKind::RoundedRectangle,
                                            ShapeKind::Ellipse));
 
+// A thin outlined bar whose two sides lie in one pixel column: that pixel is covered by both sides'
+// areas at once (0.3 + 0.3 of it), whether the map only moves the bar or also turns it a little.
+class OutlineSidesTest : public ::testing::TestWithParam<Affine2D> {};
+
+TEST_P(OutlineSidesTest, SidesMeetingInAPixelCoverItOnce) {
+    Image image(20, 20);
+    Raster raster(image);
+    const ShapeStyle bar{ShapeKind::Rectangle, 0, 0.3f, {0, 0, 0, 1}};
+    raster.DrawShape(bar, {10.05f, 2, 0.9f, 16}, {1, 1, 1, 0}, GetParam());
+    EXPECT_NEAR(image.At(10, 10).a, 153, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, OutlineSidesTest,
+                         ::testing::Values(Affine2D{}, Affine2D{1, 1e-6f, 0, 1, 0, 0}));
+
 TEST(RasterTest, CropCutsTheShape) {
     Image image(40, 20);
     Raster raster(image);

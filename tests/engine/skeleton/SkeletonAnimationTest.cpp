@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine {

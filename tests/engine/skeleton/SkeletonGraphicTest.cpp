@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/RenderPasses.h"
 #include "engine/render/Screenshot.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"

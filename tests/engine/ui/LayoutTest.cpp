@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"

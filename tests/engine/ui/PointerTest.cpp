@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/testing/Finger.h"
 #include "engine/ui/Button.h"
 

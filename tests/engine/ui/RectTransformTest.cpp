@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace engine::ui {
 namespace {

@@ -2,6 +2,8 @@
 // A world with one 1080 x 1920 canvas and helpers to build panels and press the pointer on them.
 #include <string>
 
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

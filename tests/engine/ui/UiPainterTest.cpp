@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderPasses.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/raster/Image.h"

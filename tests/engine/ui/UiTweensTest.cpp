@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 

@@ -5,6 +5,11 @@
 #include <set>
 
 #include "KitchenPlayFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "game/C_Arrows.h"
 #include "game/C_Preloader.h"
 #include "game/PlayerData.h"

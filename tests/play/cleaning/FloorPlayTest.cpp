@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RepairPlayFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/PlayerData.h"
 #include "levels/cleaning/C_TrashFloor.h"
 #include "levels/cleaning/C_Vacuum.h"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_Dishes_1.h"
 
@@ -64,7 +67,8 @@ void KitchenPlayTest::WashAll() {
 
 void KitchenPlayTest::DryAll() {
     C_DishesPanel& panel = *dishes().c_dishesPanel;
-    ASSERT_TRUE(RunUntil([&panel] { return panel.isActiveAndEnabled() && !panel.l_usedDishes.empty(); }, 600));
+    ASSERT_TRUE(
+        RunUntil([&panel] { return panel.isActiveAndEnabled() && !panel.l_usedDishes.empty(); }, 600));
     // The last landing wins (and the task's object goes after the celebration).
     while (panel._count > 0) {
         const int before = panel._count;

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "RepairPlayFixture.h"
+#include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
 #include "levels/cleaning/C_Broom.h"
-#include "levels/cleaning/C_MudCleaning.h"
-#include "levels/cleaning/C_Spiderweb.h"
 #include "levels/cleaning/C_SpongeCleaning.h"
 
 namespace {

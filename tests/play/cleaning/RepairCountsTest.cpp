@@ -9,6 +9,9 @@
 #include <ostream>
 
 #include "RepairPlayFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_Hammer.h"
 #include "levels/cleaning/C_MudCleaning.h"

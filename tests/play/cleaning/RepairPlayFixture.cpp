@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "levels/cleaning/C_Broom.h"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "RepairPlayFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"

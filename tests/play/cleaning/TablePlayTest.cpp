@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "KitchenPlayFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/PlayerData.h"
 #include "levels/cleaning/C_Dishes_3.h"
 

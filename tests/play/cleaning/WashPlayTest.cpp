@@ -9,7 +9,16 @@
 #include <vector>
 
 #include "data/EventDispatcherExtension.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_Arrows.h"

@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_GameMananger.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DragPlayFixture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/PlayerData.h"
 #include "levels/dragdrop/C_BookMananger.h"
 #include "levels/dragdrop/C_BookMover.h"

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "DragPlayFixture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/C_Arrows.h"
 #include "game/PlayerData.h"
 #include "levels/dragdrop/C_SofaMananger.h"

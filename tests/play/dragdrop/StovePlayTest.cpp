@@ -2,6 +2,9 @@
 
 #include "DragPlayFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
 #include "game/SoundDefine.h"

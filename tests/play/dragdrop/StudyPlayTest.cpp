@@ -3,6 +3,9 @@
 #include <set>
 
 #include "DragPlayFixture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "game/LevelPool.h"
 #include "game/PlayerData.h"
 #include "levels/dragdrop/C_TableCabinetMananger.h"

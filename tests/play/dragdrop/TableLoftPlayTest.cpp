@@ -4,6 +4,10 @@
 #include <string>
 
 #include "DragPlayFixture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/C_Arrows.h"
 #include "game/DressingData.h"

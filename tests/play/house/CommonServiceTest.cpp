@@ -7,9 +7,13 @@
 #include "HouseFixture.h"
 #include "ads/AdsManager.h"
 #include "data/EventDispatcherExtension.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
-#include "game/C_ReturnButton.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/CommonService.h"
 
 namespace {

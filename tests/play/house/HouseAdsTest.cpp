@@ -7,7 +7,11 @@
 #include "ads/AdmobHelper.h"
 #include "ads/AdsManager.h"
 #include "data/DataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "firebase/Journal.h"
 #include "game/C_Preloader.h"
 

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_GameMananger.h"

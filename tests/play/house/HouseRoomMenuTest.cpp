@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"

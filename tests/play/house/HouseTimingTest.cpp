@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/C_DoneRoom.h"
 #include "game/C_Preloader.h"
 #include "game/C_SaundMananger.h"

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_SaundMananger.h"
 #include "game/DressingData.h"

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_SaundMananger.h"
 #include "scenes/data/GameData.h"

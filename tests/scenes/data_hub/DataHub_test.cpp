@@ -5,6 +5,9 @@
 
 #include "Base/FileData.h"
 #include "data/DataManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "scenes/data_hub/DataHub.h"
 

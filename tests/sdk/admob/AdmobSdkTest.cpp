@@ -11,10 +11,12 @@
 #include "admob/MobileAds.h"
 #include "admob/Sim.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector2.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
-#include "firebase/Journal.h"
 #include "firebase/Sim.h"
 
 namespace {

@@ -4,6 +4,11 @@
 
 #include <regex>
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/raster/Png.h"
 #include "engine/testing/TestWorld.h"
 

@@ -9,6 +9,11 @@
 #include "Base/FileData.h"
 #include "Base/SpecialItem.h"
 #include "Base/UpgradeItem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Base {

@@ -3,6 +3,9 @@
 
 #include "Base/GameStateListener.h"
 #include "Base/GameStateManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Base {

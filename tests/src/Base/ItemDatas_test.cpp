@@ -4,6 +4,9 @@
 
 #include "Base/ItemDatas.h"
 #include "Base/UpgradeItem.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Base {

@@ -6,6 +6,11 @@
 #include <thread>
 
 #include "Base/MainThreadDispatcher.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Base {

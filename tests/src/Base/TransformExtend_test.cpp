@@ -4,6 +4,12 @@
 
 #include "Base/ShapeTransform.h"
 #include "Base/WidthAuto.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/pool/Pool.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransform.h"

@@ -8,7 +8,10 @@
 #include "ads/AdmobMRecInter.h"
 #include "ads/AdsBannerArea.h"
 #include "ads/AdsBannerObj.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,13 +42,14 @@ TEST_P(MRecPositionTest, PlacesTheRectangleInDeviceUnits) {
     EXPECT_EQ(at, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, MRecPositionTest,
-                         ::testing::Values(PositionCase{"TopCenter", BannerPos::TopCenter, {0, 10}, {55, -10}},
-                                           PositionCase{"BottomCenter", BannerPos::BottomCenter, {0, 0}, {55, 480}},
-                                           PositionCase{"LeftCenter", BannerPos::LeftCenter, {5, 0}, {5, 240}},
-                                           PositionCase{"RightCenter", BannerPos::RightCenter, {0, 0}, {111, 240}},
-                                           PositionCase{"Center", BannerPos::Center, {3, -4}, {58, 244}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Positions, MRecPositionTest,
+    ::testing::Values(PositionCase{"TopCenter", BannerPos::TopCenter, {0, 10}, {55, -10}},
+                      PositionCase{"BottomCenter", BannerPos::BottomCenter, {0, 0}, {55, 480}},
+                      PositionCase{"LeftCenter", BannerPos::LeftCenter, {5, 0}, {5, 240}},
+                      PositionCase{"RightCenter", BannerPos::RightCenter, {0, 0}, {111, 240}},
+                      PositionCase{"Center", BannerPos::Center, {3, -4}, {58, 244}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, PositioningWithoutAViewThrows) {
     EXPECT_THROW(AdmobMRec::SetAdCustomPosition(nullptr, BannerPos::Center, {0, 0}), std::invalid_argument);

@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "AdsFixture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 namespace {
 

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace {
 

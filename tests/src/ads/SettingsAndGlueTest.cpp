@@ -4,7 +4,10 @@
 #include "AdsFixture.h"
 #include "ads/ATTHelper.h"
 #include "ads/AdvertyHelper.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "AdsFixture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 
 namespace {

@@ -1,6 +1,12 @@
 #include <fstream>
 
 #include "FirebaseFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace {
 

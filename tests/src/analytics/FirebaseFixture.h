@@ -6,6 +6,9 @@
 
 #include "analytics/FirebaseManager.h"
 #include "appsflyer/AppsFlyer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 #include "firebase/Analytics.h"
 #include "firebase/Host.h"

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "FirebaseFixture.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "Base/ItemData.h"
 #include "FirebaseFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "firebase/Analytics.h"
 
 namespace {

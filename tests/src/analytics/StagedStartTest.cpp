@@ -1,6 +1,9 @@
 #include <thread>
 #include "FirebaseFixture.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "firebase/Messaging.h"
 
 namespace {

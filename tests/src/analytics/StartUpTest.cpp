@@ -5,6 +5,10 @@
 #include "analytics/FirebaseRemote.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -4,6 +4,10 @@
 #include "data/PaintDatasListener.h"
 #include "data/VehicleDatasListener.h"
 #include "data/WheelDatasListener.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/testing/TestWorld.h"
 

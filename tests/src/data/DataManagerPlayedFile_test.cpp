@@ -5,6 +5,7 @@
 
 #include "Base/FileData.h"
 #include "data/DataManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -6,6 +6,13 @@
 
 #include "Base/FileData.h"
 #include "Base/GameStateManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 

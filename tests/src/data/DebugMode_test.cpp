@@ -3,6 +3,9 @@
 
 #include "data/DebugMode.h"
 #include "data/DebugModeListenner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Base {

@@ -7,6 +7,13 @@
 
 #include "data/EventDispatcher.h"
 #include "data/EventDispatcherExtension.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Vector2.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Template.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include "data/DataManager.h"
 #include "data/PartDatas.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/TestWorld.h"
 

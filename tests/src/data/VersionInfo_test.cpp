@@ -4,6 +4,10 @@
 #include "data/DataManager.h"
 #include "data/DebugMode.h"
 #include "data/VersionInfo.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_BorderAuto.h"
 

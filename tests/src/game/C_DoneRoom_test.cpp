@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_DoneRoom.h"
 #include "game/PlayerData.h"

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "SoundFixture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/C_Particle.h"
 #include "game/SoundDefine.h"

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "game/CharHand.h"
 #include "game/DressingData.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../analytics/FirebaseFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "game/C_ReturnButton.h"

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "data/EventDispatcher.h"
-#include "data/EventDispatcherExtension.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 #include "game/PlayerData.h"
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/testing/TestWorld.h"
 #include "game/DressingData.h"

@@ -8,8 +8,9 @@
 #include <limits>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/math/Vector2.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

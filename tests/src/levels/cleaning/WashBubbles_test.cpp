@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WashStage.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_Particle.h"

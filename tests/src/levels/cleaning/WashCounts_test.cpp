@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WashStage.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

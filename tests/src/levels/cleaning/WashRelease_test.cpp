@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "WashStage.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_Arrows.h"
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "WashStage.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

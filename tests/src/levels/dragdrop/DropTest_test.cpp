@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "MoverStage.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace {
 

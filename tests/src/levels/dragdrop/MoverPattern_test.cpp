@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "MoverStage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace {
 

@@ -4,6 +4,10 @@
 
 #include "DragFixture.h"
 #include "ProbeMover.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 class MoverStage : public DragFixture {
 protected:

@@ -4,6 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
 #include "levels/dragdrop/SlotQueue.h"
 

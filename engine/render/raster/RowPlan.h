@@ -1,0 +1,55 @@
+#pragma once
+// One pixel row from its sub-rows' spans: planned as runs of exact horizontal coverage, then drawn into the
+// row, or recorded so that rows that are alike replay it.
+
+#include <cstdint>
+#include <vector>
+
+#include "SubRows.h"
+
+namespace engine::raster {
+
+// A run of pixels: one coverage for all, or (edge >= 0) each its own from RowPlan::edges. `color` is
+// only read when a recorded row is replayed.
+struct Run {
+    int x0, x1;
+    std::uint32_t coverage;
+    int edge = -1;
+    std::uint32_t color = 0;
+};
+
+// One pixel row planned as runs, drawn at once or recorded to be replayed by rows that are alike.
+struct RowPlan {
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> edges;
+    // For a replayed plan: each edge pixel's colour already scaled by its coverage.
+    std::vector<std::uint32_t> scaled;
+
+    void clear() {
+        runs.clear();
+        edges.clear();
+        scaled.clear();
+    }
+    void push_back(Run r) { runs.push_back(r); }
+};
+
+// Plans one pixel row of any spans (up to two per sub-row) as runs of constant coverage: pixels that hold
+// a span end get their exact coverage, the runs between them a constant one. Spans are cut to
+// [clipX0, clipX1) in place. CompositeSpans is the faster way for one span per sub-row.
+void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan);
+
+// Draws `plan` in `color`, or appends its runs in that colour to `record` when there is one.
+void EmitPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color, int rowEnd, RowPlan* record);
+
+// One row from one span per sub-row (the common case): the edges' exact coverage and the full middle
+// straight into the row; rows that lack a full middle go through PlanRow. With `record`, the row's runs
+// are appended there instead of drawn.
+void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
+                    std::uint32_t color, RowPlan* record = nullptr);
+
+// Makes a recorded plan ready to replay (each edge pixel's colour scaled once), then replays it: every run
+// in its own colour, in the order recorded.
+void ScaleEdges(RowPlan& plan);
+void ReplayPlan(std::uint32_t* row, const RowPlan& plan, int rowEnd);
+
+}  // namespace engine::raster
