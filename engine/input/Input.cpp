@@ -73,14 +73,13 @@ void Input::Sample() {
 }
 
 void Input::PointerPhase() {
-    // The camera is asked once a frame; handlers read the prepared line.
-    std::optional<Ray> pressRay;
+    // The camera is asked once a frame; handlers read the prepared line and ray.
     frame_.line.reset();
+    frame_.ray.reset();
     if (Camera* cam = Camera::main(world_)) {
         const Vector2 p = frame_.position;
         frame_.line = Ray{cam->ScreenToWorld({p.x, p.y, 0.0f}), cam->transform().forward().normalized()};
-        if (frame_.down)
-            pressRay = cam->ScreenPointToRay(p);
+        frame_.ray = cam->ScreenPointToRay(p);
     }
     if (PointerLayer* ui = layer_->layer) {
         try {
@@ -90,7 +89,7 @@ void Input::PointerPhase() {
         }
     }
     if (colliderDispatch)
-        DispatchColliders(pressRay);
+        DispatchColliders();
 }
 
 namespace {
@@ -110,11 +109,11 @@ void Send(SceneObject& obj, void (Behaviour::*hook)(), const char* name) {
 }
 }  // namespace
 
-void Input::DispatchColliders(const std::optional<Ray>& pressRay) {
+void Input::DispatchColliders() {
     if (frame_.down) {
         pressed_.reset();
-        if (pressRay) {
-            if (auto hit = Raycast(world_, *pressRay)) {
+        if (frame_.ray) {
+            if (auto hit = Raycast(world_, *frame_.ray)) {
                 pressed_ = &hit->sceneObject();
                 Send(hit->sceneObject(), &Behaviour::OnPointerDown, "OnPointerDown");
             }

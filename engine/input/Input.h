@@ -2,8 +2,8 @@
 // Pointer input of a World (one pointer: mouse or first touch) and its dispatch to the UI and colliders.
 // The host pushes events between frames; step 1 turns them into this frame's state (one press or one
 // release per frame: a press and a release sampled together arrive as a press now and a release next
-// frame). Step 2 prepares the frame once (screen point, the main camera's line through it), hands it to
-// the UI layer, then sends the collider hooks: OnPointerDown to the nearest collider on the main camera's
+// frame). Step 2 prepares the frame once (screen point, the main camera's line and ray through it), hands it
+// to the UI layer, then sends the collider hooks: OnPointerDown to the nearest collider on the main camera's
 // ray, OnPointerDrag every later held frame, OnPointerUp on release wherever the pointer is (also after the
 // collider was disabled, not after the object was destroyed). The hooks go to every behaviour of the
 // object, enabled or not (the game's props keep their own flags), while the object is active. Colliders get
@@ -54,6 +54,9 @@ public:
     // The pointer's world position at `depth` (world z) through the main camera, as this frame's pointer
     // phase found it; none when there was no main camera.
     std::optional<Vector3> PointerWorldAt(float depth) const { return frame_.WorldAt(depth); }
+    // The main camera's ray through the pointer from its near plane, `length` long, as this frame's pointer
+    // phase found it; none when there was no main camera.
+    std::optional<Ray> PointerRay(float length) const { return frame_.RayReaching(length); }
 
     // --- The UI layer: one at a time, for as long as the handle is held ----------------------------
     [[nodiscard]] Subscription AttachLayer(PointerLayer& layer);
@@ -76,7 +79,7 @@ private:
     struct LayerSlot;
     void Sample();
     void PointerPhase();
-    void DispatchColliders(const std::optional<Ray>& pressRay);
+    void DispatchColliders();
 
     World& world_;
     std::deque<PointerEvent> events_;

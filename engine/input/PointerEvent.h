@@ -24,6 +24,9 @@ struct PointerFrame {
     bool up = false;    // released this frame
     // The main camera's line through the point, from the camera's plane; none without a main camera.
     std::optional<Ray> line;
+    // The main camera's ray through the point, from its near plane to its far plane (what collider queries
+    // cast); none without a main camera.
+    std::optional<Ray> ray;
 
     // Where the line crosses the plane z = depth (the depth an object is dragged at); none without a main
     // camera or when the camera looks along that plane.
@@ -33,6 +36,14 @@ struct PointerFrame {
         Vector3 p = line->GetPoint((depth - line->origin.z) / line->direction.z);
         p.z = depth;
         return p;
+    }
+
+    // The ray, `length` long; none without a main camera.
+    std::optional<Ray> RayReaching(float length) const {
+        std::optional<Ray> r = ray;
+        if (r)
+            r->length = length;
+        return r;
     }
 };
 

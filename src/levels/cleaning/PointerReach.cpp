@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 
 engine::Vector3 PointerWorld() {
     const std::optional<engine::Vector3> at = engine::input().PointerWorldAt(0.0f);
@@ -19,8 +18,8 @@ void FollowPointer(engine::Transform& follower) {
 }
 
 std::optional<engine::RaycastHit> PointerRaycast(float length) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera)
+    const std::optional<engine::Ray> ray = engine::input().PointerRay(length);
+    if (!ray)
         throw std::runtime_error("no main camera");
-    return engine::Raycast(camera->ScreenRay(engine::input().pointerPosition(), length));
+    return engine::Raycast(*ray);
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
@@ -108,6 +109,28 @@ TEST_F(Pointer, WorldPositionWithoutAMainCameraIsNone) {
     engine::Camera::main()->enabled = false;
     finger.Hold(1);  // the pointer phase finds no camera this frame
     EXPECT_FALSE(engine::input().PointerWorldAt(0.0f).has_value());
+}
+
+// The ray starts on the near plane and reaches as far as asked: a box 9.2 units ahead is missed by a ray of 9
+// and met by one of 10.
+TEST_F(Pointer, RayFromTheNearPlaneOfTheMainCameraReachesAsFarAsAsked) {
+    Item("item", {2, -3, 0});
+    finger.MoveToWorld({2, -3, 0});
+    const auto ray = engine::input().PointerRay(9.0f);
+    ASSERT_TRUE(ray.has_value());
+    EXPECT_NEAR(ray->origin.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(ray->origin.y, -3.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(ray->origin.z, -10.0f + engine::Camera::main()->nearClipPlane);
+    EXPECT_FALSE(engine::Raycast(*ray).has_value());
+    const auto longer = engine::input().PointerRay(10.0f);
+    ASSERT_TRUE(longer.has_value());
+    const auto hit = engine::Raycast(*longer);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->sceneObject().name(), "item");
+
+    engine::Camera::main()->enabled = false;
+    finger.Hold(1);  // the pointer phase finds no camera this frame
+    EXPECT_FALSE(engine::input().PointerRay(10.0f).has_value());
 }
 
 TEST_F(Pointer, TheUiLayerGetsEveryFrameUntilItsHandleGoes) {

@@ -34,10 +34,14 @@ protected:
     // Screen pixels of a point given in canvas units (the canvas is the screen at scale 1).
     static Vector2 Screen(Vector2 canvasPoint) { return {canvasPoint.x + 540.0f, canvasPoint.y + 960.0f}; }
 
-    void Press(Vector2 canvasPoint) { events().ProcessPointer({Screen(canvasPoint), true, true, false, {}}); }
-    void Drag(Vector2 canvasPoint) { events().ProcessPointer({Screen(canvasPoint), false, true, false, {}}); }
+    void Press(Vector2 canvasPoint) {
+        events().ProcessPointer({Screen(canvasPoint), true, true, false, {}, {}});
+    }
+    void Drag(Vector2 canvasPoint) {
+        events().ProcessPointer({Screen(canvasPoint), false, true, false, {}, {}});
+    }
     void Release(Vector2 canvasPoint) {
-        events().ProcessPointer({Screen(canvasPoint), false, false, true, {}});
+        events().ProcessPointer({Screen(canvasPoint), false, false, true, {}, {}});
     }
     void Click(Vector2 canvasPoint) {
         Press(canvasPoint);
