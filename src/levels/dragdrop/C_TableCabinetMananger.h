@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "levels/dragdrop/CountedLevel.h"
 
