@@ -153,25 +153,6 @@ struct AxisGeometry {
         }
 #endif
     }
-    bool SpanAt(float y, Span& out) const {
-        if (!(y >= y0) || !(y < y1) || !Valid())
-            return false;
-        float into = 0.0f;  // how far into a corner band, 0..1
-        if (ry > 0.0f) {
-            if (y < y0 + ry) {
-                into = (y0 + ry - y) / ry;
-            } else if (y > y1 - ry) {
-                into = (y - (y1 - ry)) / ry;
-            }
-        }
-        if (into <= 0.0f) {
-            out = {x0, x1};
-            return true;
-        }
-        float chord = rx * std::sqrt(std::max(0.0f, 1.0f - into * into));
-        out = {x0 + rx - chord, x1 - rx + chord};
-        return out.hi > out.lo;
-    }
 };
 
 }  // namespace engine::raster

@@ -30,15 +30,15 @@ std::optional<ShapeRows> ShapeRows::Of(const ShapeStyle& style, PixelRect box, c
     rows.inner_ = rows.outlined_ ? rows.outer_.Inset(style.outlineWidth) : rows.outer_;
 
     // Pixel bounds of the cropped box's corners.
-    rows.bounds_ = box;
+    PixelRect b = box;
     if (crop != nullptr) {
         const float x0 = std::max(box.x, crop->x), y0 = std::max(box.y, crop->y);
         const float x1 = std::min(box.Right(), crop->Right()), y1 = std::min(box.Bottom(), crop->Bottom());
         if (!(x1 > x0) || !(y1 > y0))
             return std::nullopt;
-        rows.bounds_ = {x0, y0, x1 - x0, y1 - y0};
+        b = {x0, y0, x1 - x0, y1 - y0};
+        rows.crop_ = {ShapeKind::Rectangle, b.x, b.y, b.Right(), b.Bottom(), 0.0f};
     }
-    const PixelRect& b = rows.bounds_;
     float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
     for (Point2 p :
          {Point2{b.x, b.y}, Point2{b.Right(), b.y}, Point2{b.x, b.Bottom()}, Point2{b.Right(), b.Bottom()}}) {
@@ -129,10 +129,9 @@ void ShapeRows::TurnedAt(int y, RowSpans& out) const {
     }
     if (!cropped_)
         return;
-    const Geometry crop{ShapeKind::Rectangle, bounds_.x, bounds_.y, bounds_.Right(), bounds_.Bottom(), 0.0f};
     Span cuts[kSubRows];
     bool inCrop[kSubRows];
-    crop.ClipLines(qx, qy, dir_, cuts, inCrop);
+    crop_.ClipLines(qx, qy, dir_, cuts, inCrop);
     for (int s = 0; s < kSubRows; ++s) {
         if (!inCrop[s]) {
             out.outHit[s] = out.inHit[s] = false;

@@ -50,7 +50,7 @@ private:
     AxisGeometry axisOuter_{}, axisInner_{};
     // Any other, in its own space: the inverse map, and the step along a pixel row there.
     Geometry outer_{}, inner_{};
-    PixelRect bounds_{};
+    Geometry crop_{};  // the box cut by the crop, when there is one
     Affine2D inverse_{};
     Dir dir_{0.0f, 0.0f};
 };
