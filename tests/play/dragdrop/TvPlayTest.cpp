@@ -202,4 +202,17 @@ TEST_F(TvPlay, LeavingMidWayAndComingBackDealsAnew) {
     EXPECT_TRUE(button()._activ);
 }
 
+// The button arms with the fourth DVD in its slot, not the third.
+TEST_F(TvPlay, ButtonArmsWithTheFourthDvd) {
+    Enter();
+    for (size_t i = 0; i < 3; ++i) PlaceCounted(dvd(i), [this] { return tv->_count; });
+    RunFrames(120);
+    EXPECT_FALSE(button()._activ);
+    EXPECT_NE(C_Arrows::mc_this->mh_arrow[0]->parent(), &button().transform());
+    Press();
+    EXPECT_EQ(log.Count("Click DVD"), 0);
+    PlaceCounted(dvd(3), [this] { return tv->_count; });
+    EXPECT_TRUE(button()._activ);
+}
+
 }  // namespace
