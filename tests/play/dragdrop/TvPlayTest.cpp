@@ -215,4 +215,21 @@ TEST_F(TvPlay, ButtonArmsWithTheFourthDvd) {
     EXPECT_TRUE(button()._activ);
 }
 
+// Left while the film has faded the music down, the task gives the music its volume back when it starts
+// again. With the music switched off no cross-fade of the house hides a missing restore.
+TEST_F(TvPlay, NextStartRestoresTheMusicTheFilmFadedDown) {
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return music().volume() >= 1.0f; }, 600));
+    PlayerData::Music(false);
+    C_SaundMananger::StopMusic();
+    PlaceAll();
+    Press();
+    ASSERT_TRUE(RunUntil([this] { return music().volume() <= 0.2f; }, 200));
+    LeaveTask();
+    ASSERT_LE(music().volume(), 0.2f);
+    EnterTask(E_Level::tv);
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f);
+    EXPECT_FALSE(button()._activ);
+}
+
 }  // namespace
