@@ -45,10 +45,7 @@ public:
     int VacuumFrames() {
         StartHouse(RoomId::Bedroom);
         EnterFloor();
-        C_TrashFloor* spot = nullptr;
-        for (auto& trash : floor->c_trashFloor)
-            if (trash->sceneObject().CompareTag("Mud"))
-                spot = trash.get();
+        C_TrashFloor* spot = &LastMudSpot();
         TakeVacuum();
         const Vector3 at = spot->transform().position();
         return FramesUntilGone(
@@ -82,11 +79,7 @@ public:
 
     // Drag frames of the broom over one spot.
     int BroomFrames() {
-        StartHouse(RoomId::Loft);
-        EnterLoft();
-        C_Broom& broom = *loft->c_broom;
-        C_MudCleaning& spot = *broom.c_mudCleaning[0];
-        finger.PressAt(broom.transform().position());
+        C_MudCleaning& spot = *TakeBroom().c_mudCleaning[0];
         const Vector3 at = spot.transform().position();
         return FramesUntilGone(
             spot.sceneObject(), [&] { return spot._color.a; },

@@ -42,11 +42,8 @@ protected:
 };
 
 TEST_F(ToolRayRules, BroomSweepsWithTheNextRayPastABox) {
-    StartHouse(RoomId::Loft);
-    EnterLoft();
-    C_Broom& broom = *loft->c_broom;
+    C_Broom& broom = TakeBroom();
     C_MudCleaning& spot = *broom.c_mudCleaning[0];
-    finger.PressAt(broom.transform().position());
     const Vector3 at = spot.transform().position();
     MoveTo({at.x, at.y, 0.0f});
     BlockRay(*broom.mh_rays[0], at.z);
@@ -72,11 +69,7 @@ TEST_F(ToolRayRules, SpongeStopsAtABoxBeforeItsFirstRay) {
 TEST_F(ToolRayRules, VacuumStopsAtABoxBeforeItsFirstRay) {
     StartHouse(RoomId::Bedroom);
     EnterFloor();
-    C_TrashFloor* spot = nullptr;
-    for (auto& trash : floor->c_trashFloor)
-        if (trash->sceneObject().CompareTag("Mud"))
-            spot = trash.get();
-    ASSERT_NE(spot, nullptr);
+    C_TrashFloor* spot = &LastMudSpot();
     C_Vacuum& vacuum = *floor->c_vacuum;
     const Vector3 at = spot->transform().position();
     TakeVacuum();
