@@ -28,7 +28,6 @@ protected:
         return -2;
     }
     static constexpr int kSoaping = 0;
-    static constexpr int kWater = 1;
 };
 
 TEST_F(DishesLoops, SoapingLoopEndsWithTheRelease) {
