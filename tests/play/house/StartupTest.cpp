@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "HouseFixture.h"
@@ -226,6 +227,35 @@ TEST_F(StartupTest, AnAcceptedYearConfirmedInTheLastSecondsPassesTheGate) {
     EXPECT_NE(clicks[0].find("\"age\":30"), std::string::npos) << clicks[0];
     EXPECT_TRUE(ReachSelection(10));
 }
+
+// An accepted year restarts the countdown; the confirm button offers itself in its last seconds up to the
+// age of 49 (the clock reads 2026).
+struct ConfirmAgeCase {
+    const char* name;
+    int year;
+    bool offered;
+
+    friend void PrintTo(const ConfirmAgeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ConfirmAge : public StartupTest, public ::testing::WithParamInterface<ConfirmAgeCase> {};
+
+TEST_P(ConfirmAge, ConfirmButtonOnlyUpToFortyNine) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    splash()->yearSelected(GetParam().year);
+    bool offered = false;
+    ASSERT_TRUE(RunSeconds(40, [&] {
+        offered = offered || (splash() && splash()->yearConfirmButton->sceneObject().activeSelf());
+        return activeScene() == scenes::kSelectSceneName;
+    }));
+    EXPECT_EQ(offered, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, ConfirmAge,
+    ::testing::Values(ConfirmAgeCase{"Nine", 2017, true}, ConfirmAgeCase{"FortyNine", 1977, true},
+                      ConfirmAgeCase{"Fifty", 1976, false}, ConfirmAgeCase{"FiftyNine", 1967, false}),
+    [](const ::testing::TestParamInfo<ConfirmAgeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ARefusedYearNeverBringsTheConfirmButtonOrPassesTheGate) {
     ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
