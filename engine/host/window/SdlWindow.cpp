@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 // Under the leak checker of sanitizer builds: the system's display libraries (D-Bus, X11) keep a few
 // allocations until the process ends. Without a sanitizer nothing reads this.
@@ -82,8 +83,7 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 closeRequested_ = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-                    closeRequested_ = true;
+                OnWindowEvent(e.window.event);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
@@ -131,6 +131,36 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
         }
     }
     return !closeRequested_;
+}
+
+void SdlWindow::OnWindowEvent(unsigned char event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+        // A window manager may send both of a pair (minimised and hidden, shown and restored).
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            SetBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::SetBackground(bool background) {
+    if (background == background_)
+        return;
+    background_ = background;
+    backgroundChanges_.push_back(background);
+}
+
+std::vector<bool> SdlWindow::TakeBackgroundChanges() {
+    return std::exchange(backgroundChanges_, {});
 }
 
 Vector2 SdlWindow::ScreenPoint(float x, float y) const {
