@@ -1,5 +1,7 @@
 #include "SdlWindow.h"
 
+#include "X11WindowGuard.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@ namespace engine {
 
 struct SdlWindow::Handles {
     SDL_Window* window = nullptr;
+    std::unique_ptr<X11WindowGuard> guard;  // a window destroyed from outside ends the loop as a quit
 
     ~Handles() {
         if (window)
@@ -67,6 +70,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
             *error = SDL_GetError();
         return nullptr;
     }
+    handles->guard = std::make_unique<X11WindowGuard>(handles->window);
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(handles)));
 }
 
@@ -84,6 +88,9 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 break;
             case SDL_WINDOWEVENT:
                 OnWindowEvent(e.window.event);
+                break;
+            case SDL_SYSWMEVENT:
+                handles_->guard->See(e);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
@@ -130,6 +137,8 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 break;
         }
     }
+    if (handles_->guard->Gone())
+        closeRequested_ = true;
     return !closeRequested_;
 }
 
