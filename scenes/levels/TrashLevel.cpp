@@ -30,7 +30,7 @@ constexpr Vector2 kFloorCentre{0.0f, -2.6f};
 constexpr Vector2 kFloorSize{5.8f, 4.8f};
 constexpr std::array<Vector2, 8> kStarts{{
     {-1.9f, 2.6f},
-    {-0.2f, 2.9f},
+    {-0.2f, 2.7f},
     {1.6f, 2.5f},
     {-1.5f, 1.2f},
     {0.5f, 1.0f},

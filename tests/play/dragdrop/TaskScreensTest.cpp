@@ -77,6 +77,21 @@ TEST_P(TaskScreens, LabelsAreBigAndPlain) {
     }
 }
 
+// The ad notices show in the band under the top row of buttons (down to 340 of the reference screen's 1920
+// px): no piece waits there.
+TEST_P(TaskScreens, NoPieceWaitsUnderTheNoticeBand) {
+    constexpr float kBandBottom = 5.0f - 340.0f / 192.0f;  // world y
+    Enter();
+    for (DragMover* piece : taskObject(GetParam().task).GetComponentsInChildren<DragMover>()) {
+        const auto* r = piece->sceneObject().GetComponent<engine::SpriteRenderer>();
+        if (!r || !r->sprite())
+            continue;
+        const float top =
+            piece->transform().position().y + r->sprite()->size.y * 0.5f * Scale(piece->transform());
+        EXPECT_LT(top, kBandBottom) << piece->sceneObject().name();
+    }
+}
+
 // While a piece is held, the place it belongs to blinks in a strong outline.
 TEST_P(TaskScreens, HeldPieceShowsItsPlacePlainly) {
     Enter();
