@@ -10,9 +10,11 @@
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
+#include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_Hammer.h"
 #include "levels/cleaning/C_InstrumentSelection.h"
 #include "levels/cleaning/C_MarkTarget.h"
+#include "levels/cleaning/C_MudCleaning.h"
 #include "levels/cleaning/C_Nail.h"
 #include "levels/cleaning/C_Screwdriver.h"
 #include "levels/cleaning/C_StairsMananger.h"
@@ -98,6 +100,29 @@ TEST_F(StairsPlayTest, LeftWithTheScrewdriverOnABoltItStartsAgainFromRest) {
     TurnAll();
     WaitWin(E_Level::stairs);
     ExpectWon(E_Level::stairs, stars);
+}
+
+// Left while the screwdriver turns a bolt, its loop ends with the task: the house stays quiet, and the next
+// task's tool loop plays.
+TEST_F(StairsPlayTest, LeftWhileTurningABoltTheLoopStopsAndTheNextToolLoopPlays) {
+    LaySteps();
+    SetFasteners(3);
+    finger.PressAt(iconOf(C_StairsMananger::kScrewdriver).transform().position());
+    const Vector3 bolt = mark(3).transform().position();
+    MoveTo({bolt.x, bolt.y, 0.0f});
+    ASSERT_TRUE(RunUntil([this] { return m->c_screwdriver->_used; }, 40));
+    MoveTo({bolt.x + 0.3f, bolt.y + 0.2f, 0.0f});
+    ASSERT_EQ(LongSound(), "Screwdriver");
+    finger.Release();
+    LeaveTask();
+    EXPECT_TRUE(LongSoundSilentFor(30.0f)) << LongSound();
+
+    EnterLoft();
+    finger.PressAt(loft->c_broom->transform().position());
+    const Vector3 spot = loft->c_broom->c_mudCleaning.front()->transform().position();
+    MoveTo({spot.x, spot.y, 0.0f});
+    EXPECT_EQ(LongSound(), "ClearFlor");
+    finger.Release();
 }
 
 // Fastener stage done with nails on marks 0 to 3 and bolts on 4 and 5: the tools' rules.
