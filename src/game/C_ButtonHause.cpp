@@ -16,6 +16,11 @@ void C_ButtonHause::OnCreate() {
     engine::Vector2 p = menuLeft->anchoredPosition();
     leftMenuLocalPos = {p.x, p.y, 0.0f};
     engine::Log::Info("xxxxxx:" + std::to_string(leftMenuLocalPos.x));
+    // The room entries and arrows reach the menu through mc_this, which StartGame sets: until then they
+    // stay shut, so the first frames of the scene cannot scroll the house under its intro.
+    HideMenuLeft();
+    c_upButton->f_ActivButton(false);
+    c_downButton->f_ActivButton(false);
 }
 
 void C_ButtonHause::PlaceActiveCircle() {
