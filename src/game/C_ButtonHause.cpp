@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/C_BorderAuto.h"
 #include "game/C_ButtonHauseArrow.h"
+#include "game/C_DoneRoom.h"
 #include "game/PlayerData.h"
 #include "game/PosRoom.h"
 
@@ -59,8 +60,14 @@ std::string C_ButtonHause::GetRoomName() const {
     return {};
 }
 
+// The room-complete sequence scrolls the house itself, with its banner over the finished room: the
+// player's scrolls wait for it, as icon taps do.
+static bool SequenceRunning() {
+    return !C_DoneRoom::m_doneWorkRoom;
+}
+
 void C_ButtonHause::f_ClikArrow(int _direction) {
-    if (!m_muveRoom)
+    if (!m_muveRoom || SequenceRunning())
         return;
     const int target = _idRoomButton + _direction;
     if (target < fromRoom || target > toRoom)
@@ -71,7 +78,7 @@ void C_ButtonHause::f_ClikArrow(int _direction) {
 }
 
 void C_ButtonHause::ToRoom(int roomId) {
-    if (roomId == _idRoomButton)
+    if (roomId == _idRoomButton || SequenceRunning())
         return;
     _idRoomButton = roomId;
     PlayerData::LastPlayRoomId(roomId);
