@@ -10,9 +10,9 @@
 
 namespace engine {
 
-void UseRunClock(World& world) {
-    WorkerLockstep::Enable(world);
+WorkerLockstep& UseRunClock(World& world) {
     world.clock().FreezeAtNow();
+    return WorkerLockstep::Enable(world);
 }
 
 HeadlessResult RunHeadless(World& world, const HostOptions& options) {
@@ -20,8 +20,7 @@ HeadlessResult RunHeadless(World& world, const HostOptions& options) {
     world.Service<Input>();
     int frames = options.frames >= 0 ? options.frames : 600;
     float dt = options.dt.value_or(1.0f / 60.0f);
-    UseRunClock(world);
-    WorkerLockstep& workers = WorkerLockstep::Enable(world);
+    WorkerLockstep& workers = UseRunClock(world);
     QuitSignals signals;
     for (int i = 0; i < frames; ++i) {
         // Workers started so far answer here, between frames, whatever the machine's speed.

@@ -7,6 +7,7 @@
 namespace engine {
 
 class World;
+class WorkerLockstep;
 
 struct HeadlessResult {
     int framesRun = 0;
@@ -17,7 +18,8 @@ struct HeadlessResult {
 
 // Puts the World on the run's own clock: workers in lockstep with the frames and date-times moving only
 // with them. RunHeadless does it itself; call it before loading the first scene to cover its creation too.
-void UseRunClock(World& world);
+// Returns the lockstep whose held workers the host runs between frames.
+WorkerLockstep& UseRunClock(World& world);
 
 HeadlessResult RunHeadless(World& world, const HostOptions& options);
 

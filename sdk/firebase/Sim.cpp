@@ -101,7 +101,8 @@ struct WorkerJoiner {
     ~WorkerJoiner() { JoinWorkers(); }
 };
 
-// The lockstep that holds a worker started here (a run on the World's clock), or null to start it now.
+// The lockstep that holds a worker started here (a run on the World's clock), or null to start it now; a
+// World that sees SDK threads start then joins them when it goes.
 engine::WorkerLockstep* HoldingLockstep() {
     if (OnWorkerThread()) {
         return engine::WorkerLockstep::Running();
