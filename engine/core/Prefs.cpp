@@ -16,6 +16,7 @@
 #include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WriteFailureReport.h"
 
 namespace engine {
 
@@ -53,8 +54,11 @@ std::optional<std::variant<int, float, std::string>> ValueOf(const std::string& 
 
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file)
-    : file_(std::move(file)), writer_(std::make_unique<BackgroundFileWriter>(file_)) {
+Prefs::Prefs(std::filesystem::path file, std::shared_ptr<WriteFailureReport> failures)
+    : file_(std::move(file)) {
+    if (!failures)
+        failures = std::make_shared<WriteFailureReport>(file_.parent_path());
+    writer_ = std::make_unique<BackgroundFileWriter>(file_, std::move(failures));
     Load();
 }
 
@@ -157,9 +161,10 @@ std::string Prefs::Serialize() const {
     return doc.dump(1);
 }
 
-void Prefs::Save() {
-    writer_->WriteNow(Serialize());
-    changed_ = false;
+bool Prefs::Save() {
+    // Still changed after a failure, so the end of the frame tries again.
+    changed_ = !writer_->WriteNow(Serialize());
+    return !changed_;
 }
 
 void Prefs::SaveInBackground() {
@@ -174,7 +179,7 @@ void Prefs::WaitForWrites() {
 }
 
 void Prefs::SaveIfChanged() {
-    if (changed_)
+    if (changed_ || writer_->behind())
         Save();
 }
 

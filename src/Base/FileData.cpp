@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WriteFailureReport.h"
 
 namespace Base {
 namespace {
@@ -40,6 +41,10 @@ std::filesystem::path FileData::PathOf(const std::string& fileName) {
 
 SaveResult FileData::Failed(const std::exception& e, const ErrorCallback& onError) {
     engine::Log::Exception(e);
+    return PassOn(e, onError);
+}
+
+SaveResult FileData::PassOn(const std::exception& e, const ErrorCallback& onError) {
     if (onError) {
         onError(e);
     }
@@ -61,7 +66,9 @@ SaveResult FileData::WriteGraph(const std::string& fileName, const std::vector<s
         }
         return {true, {}};
     } catch (const std::exception& e) {
-        return Failed(e, onError);
+        // A folder that cannot be written is reported once a run, not at every save.
+        engine::world().writeFailures().Report(e.what());
+        return PassOn(e, onError);
     }
 }
 

@@ -1,5 +1,6 @@
 // Save-file layer: writes one record graph to <persistent data folder>/<fileName>.gd and reads
-// it back. A save replaces the file atomically, so a failed save leaves the previous file intact.
+// it back. A save replaces the file atomically, so a failed save leaves the previous file intact; a folder
+// that cannot be written is reported once a run.
 #pragma once
 
 #include <exception>
@@ -58,6 +59,8 @@ private:
                                  const ErrorCallback& onError);
     // Logs the failure, passes it to onError when given and returns it.
     static SaveResult Failed(const std::exception& e, const ErrorCallback& onError);
+    // Passes the failure to onError when given and returns it.
+    static SaveResult PassOn(const std::exception& e, const ErrorCallback& onError);
     static void ReadGraph(const std::string& fileName,
                           const std::function<void(const std::vector<std::uint8_t>&)>& deserialize);
 };

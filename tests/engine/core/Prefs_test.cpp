@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -49,18 +50,51 @@ TEST_F(PrefsStore, SaveLeavesNoTemporaryFileBehind) {
     EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
 }
 
-TEST_F(PrefsStore, AFailedSaveKeepsThePreviousFile) {
+// A folder where the temporary file must go makes every write fail, for root too.
+void BlockWrites(const std::filesystem::path& file) {
+    std::filesystem::create_directory(file.string() + ".tmp");
+}
+void UnblockWrites(const std::filesystem::path& file) {
+    std::filesystem::remove(file.string() + ".tmp");
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(PrefsStore, AFailedSaveIsReportedOnceKeepsThePreviousFileAndIsTriedAgain) {
     engine::prefs().SetInt("a", 1);
-    engine::prefs().Save();
-    // A folder where the temporary file must go makes the write fail.
-    std::filesystem::create_directory(file().string() + ".tmp");
+    ASSERT_TRUE(engine::prefs().Save());
+    const std::string before = ReadText(file());
+    BlockWrites(file());
+    log.Clear();
     engine::prefs().SetInt("a", 2);
-    EXPECT_THROW(engine::prefs().Save(), std::runtime_error);
-    std::filesystem::remove(file().string() + ".tmp");
+    EXPECT_FALSE(engine::prefs().Save());
+    engine::prefs().SetInt("a", 3);
+    RunFrames(3);  // the end-of-frame writes fail too
+    engine::prefs().WaitForWrites();
+    EXPECT_FALSE(engine::prefs().Save());
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("cannot write to the data folder " + dataPath().string(), engine::LogLevel::Error),
+              1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+    EXPECT_EQ(ReadText(file()), before);
+
+    UnblockWrites(file());
     engine::World& w = RestartWorld();
-    EXPECT_EQ(w.prefs().GetInt("a"), 2);  // saved at shutdown now that it can
-    std::ifstream in(file());
-    EXPECT_TRUE(in.good());
+    EXPECT_EQ(w.prefs().GetInt("a"), 3);  // saved at shutdown now that it can
+}
+
+TEST_F(PrefsStore, AFailedBackgroundWriteIsTriedAgainAtShutdown) {
+    BlockWrites(file());
+    engine::prefs().SetInt("a", 4);
+    RunFrame();
+    engine::prefs().WaitForWrites();
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    UnblockWrites(file());
+    engine::World& w = RestartWorld();
+    EXPECT_EQ(w.prefs().GetInt("a"), 4);
 }
 
 TEST_F(PrefsStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {

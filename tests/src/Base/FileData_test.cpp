@@ -104,7 +104,7 @@ TEST_F(FileDataTest, NullRootSavesAndLoadsAsNone) {
     EXPECT_TRUE(log.Contains("[LoadData] Done: save"));
 }
 
-TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
+TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheFolderOnce) {
     FileData::Save("save", Item("kept"));
     auto before = Bytes("save");
     // The temporary file cannot be made: the save fails before anything touches the old file.
@@ -118,13 +118,22 @@ TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(failed);
     EXPECT_NE(failed.error.find("save.gd"), std::string::npos);
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 1);
+    EXPECT_EQ(log.Count("cannot write to the data folder " + dataPath().string(), engine::LogLevel::Error),
+              1);
     EXPECT_FALSE(log.Contains("Save Done"));
     EXPECT_EQ(Bytes("save"), before);
     EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("kept"));
 
-    FileData::Save("save", Item("lost"));  // no callback: only logged
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 2);
+    EXPECT_FALSE(FileData::Save("save", Item("lost")));  // no callback; the folder was reported already
+    engine::prefs().SetInt("a", 1);
+    std::filesystem::create_directory(dataPath() / "prefs.json.tmp");
+    EXPECT_FALSE(engine::prefs().Save());
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+
+    std::filesystem::remove(FileData::PathOf("save").string() + ".tmp");
+    EXPECT_TRUE(FileData::Save("save", Item("saved again")));
+    EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("saved again"));
 }
 
 TEST_F(FileDataTest, DeleteRemovesTheFileAndIgnoresAMissingOne) {
