@@ -1,5 +1,7 @@
 #include "engine/core/Screen.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Screen::SetSize(int width, int height) {
@@ -8,6 +10,11 @@ void Screen::SetSize(int width, int height) {
     height_ = height;
     if (full)
         safeArea = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    if (width > 0 && height > 0) {
+        const double area = static_cast<double>(width) * height;
+        const double reference = static_cast<double>(kReferenceWidth) * kReferenceHeight;
+        dpi = static_cast<float>(kReferenceDpi * std::sqrt(area / reference));
+    }
 }
 
 }  // namespace engine

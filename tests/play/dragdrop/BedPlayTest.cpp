@@ -172,4 +172,14 @@ TEST_F(BedPlay, ComingBackAfterLeavingMidWayStartsTheBedAfresh) {
     EXPECT_TRUE(PlayerData::IsDoneLevel(E_Level::bed));
 }
 
+// The first pillow leaves the task open; the second wins it.
+TEST_F(BedPlay, OnlyTheSecondPillowWins) {
+    Enter();
+    ExpectWonByTheLast(E_Level::bed, 10, [this](size_t i) {
+        if (i == 8)
+            for (int tap = 0; tap < 3; ++tap) TapBlanket();
+        Place(item(i));
+    });
+}
+
 }  // namespace

@@ -173,4 +173,19 @@ TEST_F(CupboardPlay, ComingBackAfterLeavingMidWayDealsAnewWithAnEmptyHanger) {
     }
 }
 
+// Only the second and fourth hanger items send the hanger out to be emptied: the pair of the sixth is still
+// hung, the hanger in place, after the 1 s that a slide-out would take.
+TEST_F(CupboardPlay, SixthHangerPairStaysHungPastASlideOut) {
+    Enter();
+    PutAll();
+    ASSERT_EQ(cupboard->_countTargetAll, 6);
+    RunFrames(80);
+    ASSERT_TRUE(cupboard);
+    EXPECT_TRUE(HangerIn());
+    int onHanger = 0;
+    for (const auto& c : cupboard->c_clotherMover)
+        onHanger += c->transform().parent() == cupboard->mh_target.get();
+    EXPECT_EQ(onHanger, 2);
+}
+
 }  // namespace

@@ -130,6 +130,17 @@ void DragPlayTest::WaitWin(E_Level task) {
     WaitSwitch();
 }
 
+void DragPlayTest::ExpectWonByTheLast(E_Level task, size_t placements,
+                                      const std::function<void(size_t)>& place) {
+    ASSERT_FALSE(PlayerData::IsDoneLevel(task));
+    for (size_t i = 0; i + 1 < placements; ++i) place(i);
+    RunFrames(120);
+    EXPECT_FALSE(PlayerData::IsDoneLevel(task)) << "after placement " << placements - 1;
+    EXPECT_EQ(game().e_level, task);
+    place(placements - 1);
+    EXPECT_TRUE(PlayerData::IsDoneLevel(task));
+}
+
 void DragPlayTest::ExpectWon(E_Level task, int starsBefore) {
     EXPECT_TRUE(PlayerData::IsDoneLevel(task));
     EXPECT_EQ(PlayerData::StarAmount(), starsBefore + 1);

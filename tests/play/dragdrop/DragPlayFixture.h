@@ -74,6 +74,9 @@ protected:
     void DragAway(const DragMover& item);
     // Waits until the won task has handed back to the house.
     void WaitWin(E_Level task);
+    // Makes the task's `placements` placements through `place`; the task is not won after all but the last,
+    // also a while later, and is won in the frame of the last.
+    void ExpectWonByTheLast(E_Level task, size_t placements, const std::function<void(size_t)>& place);
     // The star, the done flag and the clean icon of a won task.
     void ExpectWon(E_Level task, int starsBefore);
     // With HOUSE_SHOTS naming a folder, writes the screen there at 540 x 960 as `name`.png, for looking at

@@ -124,4 +124,11 @@ TEST_F(ShoesPlay, RackPlacesAreDealtAnewOnEveryEntry) {
     }
 }
 
+TEST_F(ShoesPlay, OnlyTheLastShoeWins) {
+    Enter();
+    ExpectWonByTheLast(E_Level::shoes, 6, [this](size_t i) {
+        PlaceCounted(shoe(i), [this] { return shoes ? shoes->_count : -1; });
+    });
+}
+
 }  // namespace

@@ -134,4 +134,9 @@ TEST_F(SofaPlay, LeavingMidWayAndComingBackStartsTheStepsAgain) {
     EXPECT_EQ(t.transform().localPosition().z, landed + 0.001f);
 }
 
+TEST_F(SofaPlay, OnlyTheLastToyWins) {
+    Enter();
+    ExpectWonByTheLast(E_Level::sofa, 6, [this](size_t i) { Place(toy(i)); });
+}
+
 }  // namespace

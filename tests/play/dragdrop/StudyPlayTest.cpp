@@ -113,4 +113,9 @@ TEST_F(StudyPlay, LeavingMidWayAndComingBackDealsTheThingsAnew) {
     EXPECT_EQ(table->_count, 5);
 }
 
+TEST_F(StudyPlay, OnlyTheLastThingWins) {
+    Enter();
+    ExpectWonByTheLast(E_Level::tableCabinet, 6, [this](size_t i) { Place(*table->c_tableObj.at(i)); });
+}
+
 }  // namespace

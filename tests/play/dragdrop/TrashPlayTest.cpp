@@ -221,4 +221,28 @@ TEST_F(TrashPlay, LeavingMidWayAndComingBackStartsAfresh) {
     EXPECT_EQ(trash->_count, 5);
 }
 
+TEST_F(TrashPlay, OnlyTheLastPieceWins) {
+    Enter();
+    ExpectWonByTheLast(E_Level::trash, 6, [this](size_t i) { Bin(piece(i)); });
+}
+
+// The flight into the bin steps 1.2 a second, 0.01875 a frame at 1/64 s, from the release frame on: the
+// drop sounds on the 27th step, the first past half-way, 26 frames after the release.
+TEST_F(TrashPlay, DropSoundsOnTheFirstFramePastHalfTheFlight) {
+    Enter();
+    C_TrashMover& p = piece(2);
+    WaitReady(p);
+    const engine::Vector3 bin = BinAt();
+    finger.DragWorld(p.transform().position(), {bin.x, bin.y, 0.0f}, 8);
+    sounds.started.clear();
+    sounds.Sample();
+    int frames = 0;
+    while (sounds.Count("DropTrash") == 0 && frames < 100) {
+        RunFrame();
+        ++frames;
+        sounds.Sample();
+    }
+    EXPECT_EQ(frames, 26);
+}
+
 }  // namespace

@@ -202,4 +202,34 @@ TEST_F(TvPlay, LeavingMidWayAndComingBackDealsAnew) {
     EXPECT_TRUE(button()._activ);
 }
 
+// The button arms with the fourth DVD in its slot, not the third.
+TEST_F(TvPlay, ButtonArmsWithTheFourthDvd) {
+    Enter();
+    for (size_t i = 0; i < 3; ++i) PlaceCounted(dvd(i), [this] { return tv->_count; });
+    RunFrames(120);
+    EXPECT_FALSE(button()._activ);
+    EXPECT_NE(C_Arrows::mc_this->mh_arrow[0]->parent(), &button().transform());
+    Press();
+    EXPECT_EQ(log.Count("Click DVD"), 0);
+    PlaceCounted(dvd(3), [this] { return tv->_count; });
+    EXPECT_TRUE(button()._activ);
+}
+
+// Left while the film has faded the music down, the task gives the music its volume back when it starts
+// again. With the music switched off no cross-fade of the house hides a missing restore.
+TEST_F(TvPlay, NextStartRestoresTheMusicTheFilmFadedDown) {
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return music().volume() >= 1.0f; }, 600));
+    PlayerData::Music(false);
+    C_SaundMananger::StopMusic();
+    PlaceAll();
+    Press();
+    ASSERT_TRUE(RunUntil([this] { return music().volume() <= 0.2f; }, 200));
+    LeaveTask();
+    ASSERT_LE(music().volume(), 0.2f);
+    EnterTask(E_Level::tv);
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f);
+    EXPECT_FALSE(button()._activ);
+}
+
 }  // namespace

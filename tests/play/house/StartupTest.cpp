@@ -20,11 +20,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "firebase/Journal.h"
 #include "firebase/Sim.h"
@@ -249,6 +253,74 @@ TEST_F(StartupTest, NoAnswerCountsDownThirtySecondsAndGoesOn) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Auto close and show later in 4s"), lines.end());
     EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kShowBannerKey), 0);
 }
+
+// --- The age gate beside its rectangle, at the sizes a window takes ----------------------------------
+
+struct GateSizeCase {
+    const char* name;
+    int width, height;
+    engine::Vector2 adPixels;  // the 300 x 250 rectangle as drawn
+};
+
+// A UI element's rectangle in screen pixels.
+engine::Rect ScreenRect(const engine::ui::RectTransform& rect) {
+    const engine::Rect r = rect.canvasRect();
+    const float k = rect.rootCanvas()->scaleFactor();
+    const float cx = static_cast<float>(engine::screen().width()) * 0.5f;
+    const float cy = static_cast<float>(engine::screen().height()) * 0.5f;
+    return {r.x * k + cx, r.y * k + cy, r.width * k, r.height * k};
+}
+
+class AgeGateLayoutTest : public StartupTest, public ::testing::WithParamInterface<GateSizeCase> {
+protected:
+    void ScriptAds(admob::sim::Settings& s) override {
+        s.drawScreen = true;  // the rectangle on screen, where it covers what lies under it
+        world().screen().SetSize(GetParam().width, GetParam().height);
+    }
+    engine::Rect RectOf(const std::string& path) {
+        engine::SceneObject* o = engine::SceneObject::Find(path);
+        if (!o)
+            throw std::runtime_error("no UI object " + path);
+        return ScreenRect(engine::ui::RectOf(*o));
+    }
+    // The control lies on the screen and clear of the rectangle.
+    void ExpectClear(const std::string& path, const engine::Rect& ad) {
+        const engine::Rect r = RectOf(path);
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(GetParam().width),
+                                  static_cast<float>(GetParam().height)};
+        EXPECT_FALSE(r.Overlaps(ad)) << path << " lies under the rectangle";
+        EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << path << " is cut by the edge";
+    }
+};
+
+TEST_P(AgeGateLayoutTest, TheControlsLieBesideTheRectangleAndAnswerThePointer) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen() && engine::SceneObject::Find("AdBanner/Frame"); }));
+    const engine::Rect ad = RectOf("AdBanner/Frame");
+    EXPECT_NEAR(ad.width, GetParam().adPixels.x, 1.0f);
+    EXPECT_NEAR(ad.height, GetParam().adPixels.y, 1.0f);
+    for (const char* path :
+         {"Canvas/AgeGate/Picker/Question", "Canvas/AgeGate/Picker/YearPrev", "Canvas/AgeGate/Picker/Year",
+          "Canvas/AgeGate/Picker/YearNext", "Canvas/AgeGate/Consent/Agree", "Canvas/AgeGate/Consent/Text"})
+        ExpectClear(path, ad);
+
+    TapUi("Canvas/AgeGate/Picker/YearPrev");
+    EXPECT_EQ(splash()->yearSelectContent->text(), "2009");
+    TapUi("Canvas/AgeGate/Consent/Agree");
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kConsentKey), 0) << "the toggle took the tap";
+    ASSERT_TRUE(RunSeconds(20, [this] { return splash()->yearConfirmButton->sceneObject().activeSelf(); }));
+    ExpectClear("Canvas/AgeGate/Picker/Confirm", ad);
+    TapUi("Canvas/AgeGate/Picker/Confirm");
+    EXPECT_EQ(engine::prefs().GetInt(AdsSplash::kShowBannerKey), 1) << "the gate is passed";
+    EXPECT_EQ(EventArgs("year_confirm_click").size(), 1u);
+    EXPECT_TRUE(ReachSelection(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AgeGateLayoutTest,
+                         ::testing::Values(GateSizeCase{"Small", 360, 640, {262.5f, 218.75f}},
+                                           GateSizeCase{"OpenedOnA540Screen", 486, 864, {354.4f, 295.3f}},
+                                           GateSizeCase{"HalfReference", 540, 960, {393.75f, 328.1f}},
+                                           GateSizeCase{"Reference", 1080, 1920, {787.5f, 656.25f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Open-ad tiers -----------------------------------------------------------------------------------
 
