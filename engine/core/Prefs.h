@@ -44,6 +44,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
+    void MoveAside(const std::string& why);
     void Set(const std::string& key, Value v);
     std::string Serialize() const;
 

@@ -21,6 +21,7 @@
 #include "firebase/Journal.h"
 #include "firebase/Sim.h"
 #include "game/C_GameMananger.h"
+#include "game/PlayerData.h"
 #include "scenes/select/SelectScene.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct FolderCase {
     void (*plant)(const fs::path& folder);
     const char* reported;  // the one line that says what is wrong
     engine::LogLevel level;
+    bool starsKept = true;
 };
 
 class StartupDataFolderTest : public HouseTest, public ::testing::WithParamInterface<FolderCase> {
@@ -49,6 +51,7 @@ protected:
         Launch();
         BringUpDataHub();
         ASSERT_TRUE(RunUntil([] { return Base::DataManager::IsLoaded; }, 64));
+        PlayerData::StarAmount(7);
         world().Shutdown();  // the first launch ends: profile and preferences on disk
         prefsBefore = ReadBytes(dataPath() / "prefs.json");
         saveBefore = ReadBytes(SaveFile(dataPath()));
@@ -78,6 +81,7 @@ protected:
 TEST_P(StartupDataFolderTest, ReachesTheHouseAndReportsTheFaultOnce) {
     ASSERT_TRUE(RunUntil([this] { return activeScene() == scenes::kSelectSceneName; }, 64 * 60))
         << "stuck on " << activeScene();
+    EXPECT_EQ(PlayerData::StarAmount(), GetParam().starsKept ? 7 : 0);
     RunFrame();
     engine::testing::Finger finger{world()};  // the fixture's own points at the first launch's World
     finger.Tap(UiScreenPoint(engine::ui::RectOf(*engine::SceneObject::Find("Canvas/Card_Panda"))));
@@ -93,11 +97,47 @@ void BlockWrites(const fs::path& folder) {
     fs::create_directory(SaveFile(folder).string() + ".tmp");
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, StartupDataFolderTest,
-                         ::testing::Values(FolderCase{"WritesFail", &BlockWrites,
-                                                      "cannot write to the data folder ",
-                                                      engine::LogLevel::Error}),
-                         [](const auto& info) { return std::string(info.param.name); });
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Adds an entry at the front of the preference file the first launch wrote.
+void AddPrefsEntry(const fs::path& folder, const std::string& entry) {
+    std::string text = ReadBytes(folder / "prefs.json");
+    text.insert(text.find('{') + 1, entry + ",");
+    WriteBytes(folder / "prefs.json", text);
+}
+
+std::string Nested(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+void NestPrefsValue(const fs::path& folder) {
+    AddPrefsEntry(folder, R"("deep": {"type": "int", "value": )" + Nested(100000) + "}");
+}
+void MalformPrefsEntry(const fs::path& folder) {
+    AddPrefsEntry(folder, R"("oops": 5)");
+}
+void CutSaveFile(const fs::path& folder) {
+    const std::string bytes = ReadBytes(SaveFile(folder));
+    WriteBytes(SaveFile(folder), bytes.substr(0, bytes.size() / 2));
+}
+void NestRemoteValue(const fs::path& folder) {
+    WriteBytes(folder / "remote_config.json", R"({"timeToWaitOpenAd": )" + Nested(100000) + "}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, StartupDataFolderTest,
+    ::testing::Values(
+        FolderCase{"WritesFail", &BlockWrites, "cannot write to the data folder ", engine::LogLevel::Error},
+        FolderCase{"PrefsValueNestedTooDeep", &NestPrefsValue, "is damaged (nested deeper than",
+                   engine::LogLevel::Error, false},
+        FolderCase{"PrefsEntryMalformed", &MalformPrefsEntry, "Prefs: the entry 'oops' is dropped",
+                   engine::LogLevel::Warning},
+        FolderCase{"SaveFileCut", &CutSaveFile, "cannot be read; moved to ", engine::LogLevel::Exception},
+        FolderCase{"RemoteValueNestedTooDeep", &NestRemoteValue,
+                   "remote_config.json is refused (nested deeper than", engine::LogLevel::Error}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class UnwritableFolderTest : public StartupDataFolderTest {};
 
