@@ -1,5 +1,8 @@
 #include "scenes/Authoring.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -12,6 +15,21 @@ namespace scenes {
 engine::Color Rgb(int hex, float alpha) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
             static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+}
+
+namespace {
+float Luminance(engine::Color c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+constexpr int kPlate = 0xFFF8EC;
+constexpr int kPlateLabel = 0x2B211A;
+constexpr int kLightLabel = 0xFFFFFF;
+}  // namespace
+
+float Contrast(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 SpritePtr MakeSprite(std::string name, const ShapeLook& look) {
@@ -27,6 +45,17 @@ SpritePtr MakeSprite(std::string name, const ShapeLook& look) {
     s->label = look.label;
     s->labelColor = look.labelColor;
     s->labelSize = look.labelSize;
+    if (!look.label.empty() && look.color.a >= 0.5f &&
+        Contrast(look.labelColor, look.color) < kLabelContrast) {
+        // The other ink when that reads, else dark on a light plate.
+        const engine::Color other = Luminance(look.labelColor) > 0.5f ? Rgb(kPlateLabel) : Rgb(kLightLabel);
+        if (Contrast(other, look.color) >= kLabelContrast) {
+            s->labelColor = other;
+        } else {
+            s->labelPlate = Rgb(kPlate);
+            s->labelColor = Rgb(kPlateLabel);
+        }
+    }
     return s;
 }
 

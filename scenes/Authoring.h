@@ -39,8 +39,15 @@ struct ShapeLook {
     engine::Vector2 pivot{0.5f, 0.5f};
 };
 
+// A label whose colour reads too faintly on its fill takes the other ink (dark or white) when that reads,
+// else it is drawn dark on a light plate.
 SpritePtr MakeSprite(std::string name, const ShapeLook& look);
 engine::Color Rgb(int hex, float alpha = 1.0f);
+
+// The contrast ratio of two opaque colours (1 to 21, the usual measure for text on a background).
+float Contrast(engine::Color a, engine::Color b);
+// The least contrast a label keeps with what lies under it.
+inline constexpr float kLabelContrast = 4.5f;
 
 // A child (or, for a null parent, a root of the scene) at a local position.
 engine::SceneObject& Child(engine::SceneObject& parent, std::string name, engine::Vector3 localPosition = {});

@@ -1,5 +1,6 @@
 #include "BenchScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -45,9 +46,34 @@ std::shared_ptr<engine::Sprite> MakeSprite(engine::ShapeKind shape, engine::Vect
     return s;
 }
 
+// Keeps `o` active only when its class is the one being timed (or when all are drawn).
+void Keep(engine::SceneObject& o, DrawClass c, std::optional<DrawClass> only) {
+    if (only && *only != c)
+        o.SetActive(false);
+}
+
+DrawClass SpriteClass(bool turned, bool seeThrough, bool outlined, engine::ShapeKind shape) {
+    if (turned)
+        return DrawClass::Turned;
+    if (seeThrough)
+        return DrawClass::SeeThrough;
+    if (outlined)
+        return DrawClass::Outlined;
+    return shape == engine::ShapeKind::Rectangle          ? DrawClass::PlainRectangle
+           : shape == engine::ShapeKind::RoundedRectangle ? DrawClass::Rounded
+                                                          : DrawClass::Ellipse;
+}
+
 }  // namespace
 
-void BuildBenchScene(engine::World& world) {
+const char* NameOf(DrawClass c) {
+    constexpr const char* kNames[] = {"wall",    "turned",  "see_through", "outlined", "plain_rectangle",
+                                      "rounded", "ellipse", "text",        "none"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(DrawClass::None) + 1);
+    return kNames[static_cast<int>(c)];
+}
+
+void BuildBenchScene(engine::World& world, std::optional<DrawClass> only) {
     engine::SceneObject& cam = engine::CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
@@ -60,6 +86,7 @@ void BuildBenchScene(engine::World& world) {
     wall.SetSprite(
         MakeSprite(engine::ShapeKind::Rectangle, {kScreenW, kScreenH}, {0.92f, 0.88f, 0.8f, 1}, 0));
     wall.SetSortingOrder(-10);
+    Keep(room, DrawClass::Wall, only);
 
     Lcg rnd;
     for (int i = 0; i < kSprites; ++i) {
@@ -76,6 +103,7 @@ void BuildBenchScene(engine::World& world) {
             {(rnd.Next() - 0.5f) * kScreenW, (rnd.Next() - 0.5f) * kScreenH, rnd.Next() * 4});
         if (i % 7 == 0)
             o.transform().SetEulerAngles({0, 0, rnd.Next() * 90});
+        Keep(o, SpriteClass(i % 7 == 0, alpha < 1.0f, i % 4 == 0, shape), only);
         auto& r = o.AddComponent<engine::SpriteRenderer>();
         r.SetSprite(sprite);
         r.SetColor({1, 1, 1, alpha});
@@ -99,15 +127,18 @@ void BuildBenchScene(engine::World& world) {
             image.SetColor({1, 1, 1, 0.85f});
             rect.SetAnchoredPosition({0, 860 - row * 185});
             rect.SetSizeDelta({800, 40});
+            Keep(o, DrawClass::SeeThrough, only);
         } else if (i % 5 < 3) {
             image.SetSprite(button);
             image.SetType(engine::ui::Image::Type::Sliced);
             rect.SetAnchoredPosition({col * 260 - 590, 800 - row * 185});
             rect.SetSizeDelta({300, 120});
+            Keep(o, DrawClass::Outlined, only);
         } else {
             image.SetSprite(icon);
             rect.SetAnchoredPosition({col * 250 - 480, 800 - row * 185});
             rect.SetSizeDelta({120, 120});
+            Keep(o, DrawClass::Outlined, only);
         }
     }
     for (int i = 0; i < kTextLines; ++i) {
@@ -120,6 +151,7 @@ void BuildBenchScene(engine::World& world) {
         auto& rect = engine::ui::RectOf(o);
         rect.SetAnchoredPosition({0, 910 - i * 95.0f});
         rect.SetSizeDelta({1000, 60});
+        Keep(o, DrawClass::Text, only);
     }
     engine::ui::EventSystem::Of(world);  // registers the canvas pass
 }

@@ -22,6 +22,7 @@ struct Sprite {
     std::string label;  // drawn in the middle, unrotated
     Color labelColor{0, 0, 0, 1};
     float labelSize = 0.0f;        // world units, 0: a third of the shorter side
+    Color labelPlate{0, 0, 0, 0};  // a rounded plate behind the label's lines, so it reads on any fill
     float pixelsPerUnit = 100.0f;  // the native size in UI pixels
 
     Vector2 NativePixelSize() const { return {size.x * pixelsPerUnit, size.y * pixelsPerUnit}; }

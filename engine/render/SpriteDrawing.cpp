@@ -38,6 +38,14 @@ void DrawLabel(Raster& raster, const Sprite& sprite, PixelRect box, const Affine
         return;
     float w = box.w * scale, h = box.h * scale;
     TextStyle style{.size = size, .anchor = TextAnchor::MiddleCenter, .wrap = true};
+    if (sprite.labelPlate.a > 0.0f) {
+        // A quarter em of margin round the lines, kept inside the shape's own bounds.
+        const TextExtent text = MeasureText(sprite.label, style, w);
+        const float pw = std::min(w, text.width + size * 0.5f), ph = std::min(h, text.height + size * 0.25f);
+        ShapeStyle plate{.kind = ShapeKind::RoundedRectangle, .cornerRadius = std::min(pw, ph) * 0.3f};
+        raster.DrawShape(plate, {centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph},
+                         Tinted(sprite.labelPlate, tint));
+    }
     DrawText(raster, sprite.label, Tinted(sprite.labelColor, tint), style,
              {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
 }

@@ -67,8 +67,12 @@ std::shared_ptr<AdsSettings> MakeSettings() {
 
 // ---- Layout of the ads overlay (reference pixels, 1080 x 1920) ----
 constexpr int kOverlayOrder = 20000;  // over the game's canvases, under the SDK's own ad screen
-constexpr engine::Vector2 kToastSize{900.0f, 200.0f};
-constexpr float kToastY = 260.0f;
+// The toast stands just below the top row of buttons: the tasks keep the pieces to drag low on the screen.
+constexpr engine::Vector2 kToastSize{900.0f, 160.0f};
+constexpr float kToastY = -260.0f;  // its centre, below the top edge
+constexpr engine::Vector2 kToastMessage{860.0f, 90.0f};
+constexpr float kToastMessageY = 22.0f;
+constexpr float kToastBarY = 30.0f;
 constexpr float kToastFont = 46.0f;
 constexpr engine::Vector2 kToastBar{760.0f, 30.0f};
 constexpr float kPanelTextY = -300.0f;
@@ -95,15 +99,16 @@ engine::ui::Text& OverlayText(engine::SceneObject& parent, const char* name, eng
     return t;
 }
 
-// The toast of ad notices, near the bottom of the screen.
+// The toast of ad notices, near the top of the screen.
 void BuildToast(engine::SceneObject& canvas) {
-    engine::SceneObject& toastRoot = UiChild(canvas, "AdsToast", {0.5f, 0.0f}, {0.0f, kToastY}, kToastSize);
+    engine::SceneObject& toastRoot = UiChild(canvas, "AdsToast", {0.5f, 1.0f}, {0.0f, kToastY}, kToastSize);
     engine::SceneObject& content = UiChild(toastRoot, "Content", {0.5f, 0.5f}, {0.0f, 0.0f}, kToastSize);
     auto& group = content.AddComponent<engine::ui::CanvasGroup>();
-    UiImage(content, Plate("Toast", {9.0f, 2.0f}, Rgb(0x2E2A33, 0.92f))).SetRaycastTarget(false);
-    auto& message = OverlayText(content, "Message", {0.5f, 0.5f}, {0.0f, 25.0f}, {860.0f, 100.0f}, kToastFont,
-                                Rgb(0xFFFFFF));
-    engine::SceneObject& loading = UiChild(content, "Loading", {0.5f, 0.0f}, {0.0f, 40.0f}, kToastBar);
+    UiImage(content, Plate("Toast", {kToastSize.x / 100.0f, kToastSize.y / 100.0f}, Rgb(0x2E2A33, 0.92f)))
+        .SetRaycastTarget(false);
+    auto& message = OverlayText(content, "Message", {0.5f, 0.5f}, {0.0f, kToastMessageY}, kToastMessage,
+                                kToastFont, Rgb(0xFFFFFF));
+    engine::SceneObject& loading = UiChild(content, "Loading", {0.5f, 0.0f}, {0.0f, kToastBarY}, kToastBar);
     UiImage(loading, Plate("ToastBar", {7.6f, 0.3f}, Rgb(0x55505C))).SetRaycastTarget(false);
     engine::SceneObject& fill = UiChild(loading, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     engine::ui::RectOf(fill).Stretch();

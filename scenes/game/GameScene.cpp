@@ -93,10 +93,11 @@ constexpr int kHudSortingOrder = 10;
 constexpr Vector2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomRight{1.0f, 0.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f}, kCentre{0.5f, 0.5f}, kLeft{0.0f, 0.5f};
 constexpr Vector2 kScreen{1080.0f, 1920.0f};
-constexpr float kTopRowY = -90.0f;  // the top row's centres, below the top edge
-constexpr Vector2 kRoundButton{120.0f, 120.0f};
-constexpr float kMusicX = 90.0f;
-constexpr float kSoundX = 230.0f;
+constexpr float kTopRowY = -90.0f;          // the top row's centres, below the top edge
+constexpr Vector2 kSwitch{200.0f, 120.0f};  // music and sound: what each switches and whether it is off
+constexpr float kSwitchLabel = 0.32f;       // sprite units, 100 a unit: 14 px in the 486 x 864 window
+constexpr float kMusicX = 120.0f;
+constexpr float kSoundX = 335.0f;
 constexpr Vector2 kStarCounter{270.0f, 110.0f};
 constexpr float kStarCounterX = -165.0f;  // from the right edge
 constexpr Vector2 kStar{90.0f, 90.0f};
@@ -108,10 +109,10 @@ constexpr float kStarAmountText = 64.0f;
 constexpr Vector2 kWideButton{260.0f, 120.0f};
 constexpr float kBottomRowY = 110.0f;  // the bottom row's centres, above the bottom edge
 constexpr float kDressUpX = -170.0f;   // from the right edge
-constexpr Vector2 kMenuEntry{150.0f, 110.0f};
-constexpr float kMenuEntryLabel = 28.0f;  // 14 px at 540 x 960
+constexpr Vector2 kMenuEntry{180.0f, 110.0f};
+constexpr float kMenuEntryLabel = 34.0f;  // 15 px in the 486 x 864 window
 constexpr float kMenuEntryStep = 125.0f;
-constexpr float kLeftMenuX = 90.0f;
+constexpr float kLeftMenuX = 100.0f;
 constexpr float kLeftMenuHiddenX = -220.0f;  // where the left menu slides in from
 constexpr float kReturnY = -95.0f;
 constexpr Vector2 kReturnButton{200.0f, 120.0f};
@@ -487,16 +488,17 @@ C_PlayerLevelDone& BuildCelebration(engine::Scene& scene) {
     return done;
 }
 
-// A round button's picture: a glyph on a disc.
-SpritePtr RoundButtonSprite(const char* name, int colour, const char* glyph) {
-    return MakeSprite(name, {.size = {1.2f, 1.2f},
-                             .kind = engine::ShapeKind::Ellipse,
-                             .color = Rgb(colour),
+// A switch's picture: what it switches over whether it is on, off greyed.
+SpritePtr SwitchSprite(const char* name, bool on, const std::string& what) {
+    return MakeSprite(name, {.size = {kSwitch.x / 100.0f, kSwitch.y / 100.0f},
+                             .kind = engine::ShapeKind::RoundedRectangle,
+                             .color = Rgb(on ? 0xFFFFFF : 0xB8B0A8),
+                             .cornerRadius = 0.4f,
                              .outlineWidth = 0.06f,
                              .outlineColor = kInk,
-                             .label = glyph,
+                             .label = what + (on ? "\non" : "\noff"),
                              .labelColor = kInk,
-                             .labelSize = 0.5f});
+                             .labelSize = kSwitchLabel});
 }
 
 // A star counter at the top right: the star, and the amount beside it.
@@ -518,14 +520,14 @@ SceneObject& BuildStarCounter(SceneObject& panel, const char* name, const Sprite
 MainPanel& BuildMainPanel(SceneObject& canvas, const SpritePtr& buttonSp) {
     SceneObject& panel = UiChild(canvas, "MainPanel", kCentre, {0.0f, 0.0f}, kScreen);
     auto& main = panel.AddComponent<MainPanel>();
-    main.musicOnSp = RoundButtonSprite("MusicOn", 0xFFFFFF, "\u266B");
-    main.musicOffSp = RoundButtonSprite("MusicOff", 0xC9C2BA, "\u266B");
-    main.soundOnSp = RoundButtonSprite("SoundOn", 0xFFFFFF, "\u266A");
-    main.soundOffSp = RoundButtonSprite("SoundOff", 0xC9C2BA, "\u266A");
+    main.musicOnSp = SwitchSprite("MusicOn", true, "\u266B Music");
+    main.musicOffSp = SwitchSprite("MusicOff", false, "\u266B Music");
+    main.soundOnSp = SwitchSprite("SoundOn", true, "\u266A Sound");
+    main.soundOffSp = SwitchSprite("SoundOff", false, "\u266A Sound");
     main.musicBtn =
-        &UiButton(UiChild(panel, "Music", kTopLeft, {kMusicX, kTopRowY}, kRoundButton), main.musicOnSp);
+        &UiButton(UiChild(panel, "Music", kTopLeft, {kMusicX, kTopRowY}, kSwitch), main.musicOnSp);
     main.soundBtn =
-        &UiButton(UiChild(panel, "Sound", kTopLeft, {kSoundX, kTopRowY}, kRoundButton), main.soundOnSp);
+        &UiButton(UiChild(panel, "Sound", kTopLeft, {kSoundX, kTopRowY}, kSwitch), main.soundOnSp);
 
     const SpritePtr plate = MakeSprite("HudPanel", {.size = {2.6f, 1.1f},
                                                     .kind = engine::ShapeKind::RoundedRectangle,
@@ -544,15 +546,16 @@ MainPanel& BuildMainPanel(SceneObject& canvas, const SpritePtr& buttonSp) {
 
 // The left menu: the loft on top, the kitchen at the bottom.
 void BuildLeftMenu(SceneObject& canvas, Hud& hud) {
-    hud.entryOn = MakeSprite("RoomEntryOn", {.size = {1.3f, 1.1f},
+    hud.entryOn = MakeSprite("RoomEntryOn", {.size = {kMenuEntry.x / 100.0f, kMenuEntry.y / 100.0f},
                                              .kind = engine::ShapeKind::RoundedRectangle,
                                              .color = kGold,
                                              .cornerRadius = 0.3f,
                                              .outlineWidth = 0.06f,
                                              .outlineColor = kInk});
-    hud.entryOff = MakeSprite("RoomEntryOff", {.size = {1.3f, 1.1f},
+    // Opaque, so the house's wall edge behind the menu does not show through.
+    hud.entryOff = MakeSprite("RoomEntryOff", {.size = {kMenuEntry.x / 100.0f, kMenuEntry.y / 100.0f},
                                                .kind = engine::ShapeKind::RoundedRectangle,
-                                               .color = Rgb(0xFFFFFF, 0.85f),
+                                               .color = Rgb(0xFFFFFF),
                                                .cornerRadius = 0.3f,
                                                .outlineWidth = 0.04f,
                                                .outlineColor = Rgb(0x8D7B6A)});

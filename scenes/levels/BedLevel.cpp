@@ -25,7 +25,7 @@ constexpr Vector2 kBedSize{3.2f, 2.7f};
 constexpr Vector2 kHeadboard{3.5f, 0.55f};
 constexpr std::array<float, 2> kPillowPlaceX{-0.75f, 0.75f};
 constexpr float kPillowPlaceY = 2.8f;
-constexpr Vector2 kPillow{1.15f, 0.7f};
+constexpr Vector2 kPillow{1.2f, 0.76f};                    // 64 px tall in the window
 constexpr std::array<float, 2> kPillowHomeX{-2.2f, 2.2f};  // beside the bed, on the floor
 constexpr float kPillowHomeY = 1.2f;
 constexpr Vector2 kBlanket{3.0f, 1.45f};  // on the bed, below the pillows (bed-local positions below)

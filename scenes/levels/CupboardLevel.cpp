@@ -38,6 +38,7 @@ constexpr std::array<float, 4> kSlotX{-2.0f, -0.67f, 0.67f, 2.0f};
 constexpr float kSlotY = -3.75f;
 constexpr float kHomeX = -4.6f;  // off screen to the left, on the slots' line: the slide moves only x
 constexpr Vector2 kClothes{1.0f, 1.0f};
+constexpr float kClothesLabel = 0.22f;  // 14 px at the 0.8 start scale
 
 enum class Goes { HangerTop, HangerBottom, ShelfTop, ShelfLow };
 
@@ -129,7 +130,8 @@ void BuildCupboard(SceneObject& root) {
             &Child(root, "Slot" + std::to_string(i), {kSlotX[i], kSlotY, kZProps}).transform());
     SceneObject& home = Child(root, "ClothesHome", {kHomeX, kSlotY, kZProps});
     for (const Clothes& c : kClothesList) {
-        const ShapeLook look = PropLook(c.name, c.kind, c.colour, kClothes);
+        ShapeLook look = PropLook(c.name, c.kind, c.colour, kClothes);
+        look.labelSize = kClothesLabel;
         SceneObject& item = SpriteChild(home, c.name, {}, look, kOrderProps);
         Box(item, kClothes);
         auto& mover = item.AddComponent<C_ClothesMover>();

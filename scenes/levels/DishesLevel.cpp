@@ -33,7 +33,7 @@ constexpr Vector2 kBasinSize{4.3f, 2.9f};
 // The dish in the sink lies nearer the camera than the sponge's drag depth (world -3): the sponge's ray
 // runs back towards the camera and meets the dish first.
 constexpr Vector3 kSink{0.0f, -0.1f, -12.0f};
-constexpr float kDishOffX = -4.4f;  // off the left edge, where each dish waits
+constexpr float kDishOffX = -4.4f;   // off the left edge, where each dish waits
 constexpr float kDishGoneY = -9.0f;  // local to the sink: down off screen with the paw
 constexpr Vector3 kSpout{0.0f, 1.55f, 0.0f};
 constexpr Vector3 kHandle{0.95f, 1.75f, -0.2f};  // its hint arrow stays clear of the bar

@@ -88,10 +88,6 @@ ShapeLook Ghost(ShapeLook look) {
     return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGhostGlow, kGhostGlowAlpha));
 }
 
-ShapeLook Outline(ShapeLook look) {
-    return SeeThrough(std::move(look), 0.5f, 0.1f, Rgb(0x2B211A));
-}
-
 engine::Curve EaseCurve() {
     return engine::Curve{{0.0f, 0.0f}, {1.0f, 1.0f}};
 }

@@ -52,9 +52,6 @@ ShapeLook PropLook(const std::string& label, engine::ShapeKind kind, int colour,
 // The translucent outline of a prop's shape that markers blink with.
 ShapeLook Ghost(ShapeLook look);
 
-// A marker look that stands out while it blinks: the shape half see-through in a thick dark outline.
-ShapeLook Outline(ShapeLook look);
-
 // Two-key and three-key curves as the flights need them; the mover re-keys them at run time.
 engine::Curve EaseCurve();
 engine::Curve ArcCurve();

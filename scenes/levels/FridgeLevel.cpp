@@ -26,8 +26,8 @@ constexpr std::array<float, 4> kShelfY{2.1f, 0.4f, -1.3f, -3.1f};
 constexpr std::array<float, 2> kSpotX{-1.55f, 0.05f};  // two products per shelf
 constexpr float kQueueX = 2.05f;
 constexpr std::array<float, 4> kSlotY{2.4f, 0.9f, -0.6f, -2.1f};
-constexpr float kHomeY = -6.5f;  // below the screen: products slide up into the queue
-constexpr Vector2 kProduct{1.0f, 1.0f};
+constexpr float kHomeY = -6.5f;          // below the screen: products slide up into the queue
+constexpr Vector2 kProduct{1.1f, 1.1f};  // 64 px and a 14 px label while shrunk in the queue
 
 struct Product {
     const char* name;
@@ -57,7 +57,7 @@ ShapeLook ProductLook(const Product& p) {
             .outlineColor = Rgb(0x5A4A3A),
             .label = p.name,
             .labelColor = Rgb(0x3B2F2A),
-            .labelSize = 0.22f};
+            .labelSize = 0.24f};
 }
 
 void BuildFridge(SceneObject& root) {
@@ -96,8 +96,8 @@ void BuildFridge(SceneObject& root) {
         SceneObject& item = SpriteChild(home, p.name, {}, ProductLook(p), kOrderProps);
         Box(item, kProduct);
         SceneObject& shadow = SpriteChild(
-            item, std::string(p.name) + "Shadow", {0.0f, -0.5f, 0.05f},
-            {.size = {0.9f, 0.18f}, .kind = engine::ShapeKind::Ellipse, .color = Rgb(0x000000, 0.25f)},
+            item, std::string(p.name) + "Shadow", {0.0f, -0.55f, 0.05f},
+            {.size = {1.0f, 0.18f}, .kind = engine::ShapeKind::Ellipse, .color = Rgb(0x000000, 0.25f)},
             kOrderPlaced);
         shadow.SetActive(false);
         auto& mover = item.AddComponent<C_ProductMove>();

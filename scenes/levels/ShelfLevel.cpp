@@ -20,18 +20,18 @@ using engine::Vector2;
 using namespace scenes::dragkit;
 
 // ---- Layout (world units under the task root) ----
-constexpr float kShelfX = -0.6f;
-constexpr Vector2 kFrameSize{4.4f, 7.0f};
+constexpr float kShelfX = -0.45f;
+constexpr Vector2 kFrameSize{4.7f, 7.0f};
 constexpr float kFrameY = -0.3f;
-constexpr Vector2 kPlankSize{4.0f, 1.9f};  // one target per plank, the space above its board
+constexpr Vector2 kPlankSize{4.5f, 1.9f};  // one target per plank, the space above its board
 constexpr std::array<float, 3> kPlankY{2.0f, -0.3f, -2.6f};
-constexpr std::array<float, 3> kSpotX{-1.95f, -0.6f, 0.75f};  // up to three objects per plank
-constexpr float kQueueX = 2.1f;
+constexpr std::array<float, 3> kSpotX{-1.95f, -0.45f, 1.05f};  // up to three objects per plank
+constexpr float kQueueX = 2.4f;
 constexpr std::array<float, 4> kSlotY{2.3f, 0.8f, -0.7f, -2.2f};
 constexpr float kHomeY = -6.5f;  // below the screen: objects slide up into the queue
-// 64 px at 540 x 960 while shrunk to half in the queue.
-constexpr Vector2 kObject{1.34f, 1.34f};
-constexpr float kLabel = 0.3f;  // 14 px shrunk
+// 64 px in the 486 x 864 window while shrunk to half in the queue, three to a plank.
+constexpr Vector2 kObject{1.5f, 1.5f};
+constexpr float kLabel = 0.34f;  // 14 px shrunk
 
 struct LoftObject {
     const char* name;

@@ -1,5 +1,5 @@
 // The shoes task: three pairs of shoes lie on the mat; each shoe goes onto its own place on the rack, which
-// shows the shoe's colour; the places are dealt anew among the rack's spots every time.
+// shows the shoe's colour; the pairs are dealt anew among the rack's spots every time, left shoe on the left.
 #include <array>
 #include <string>
 
@@ -22,12 +22,13 @@ using namespace scenes::dragkit;
 constexpr Vector2 kRackCentre{0.0f, 1.3f};  // the places' parent
 constexpr Vector2 kRackSize{5.4f, 3.6f};
 constexpr std::array<float, 2> kTierY{0.85f, -0.95f};  // rack-local, where the shoes stand
-constexpr std::array<float, 4> kSpotX{-1.95f, -0.65f, 0.65f, 1.95f};
+constexpr std::array<float, 2> kPairX{-1.3f, 1.3f};    // rack-local pair spots, two on each tier
+constexpr std::array<float, 2> kSideX{-0.65f, 0.65f};  // left and right place within a pair
 constexpr Vector2 kPlace{1.2f, 0.95f};
 constexpr float kMarkerZ = kZPlaced - kZTargets;  // placed shoes lie behind the places
 constexpr std::array<float, 4> kStartX{-1.95f, -0.65f, 0.65f, 1.95f};
 constexpr std::array<float, 2> kStartY{-2.3f, -3.7f};
-constexpr Vector2 kShoe{1.1f, 0.72f};
+constexpr Vector2 kShoe{1.1f, 0.76f};  // 64 px tall in the window
 
 struct Shoe {
     const char* name;
@@ -36,12 +37,12 @@ struct Shoe {
 };
 
 constexpr std::array<Shoe, 6> kShoes{{
-    {"RedLeft", "L", 0xD64545},
-    {"RedRight", "R", 0xD64545},
+    {"RedLeft", "L", 0xC0392B},
+    {"RedRight", "R", 0xC0392B},
     {"BlueLeft", "L", 0x3F6FD8},
     {"BlueRight", "R", 0x3F6FD8},
-    {"GreenLeft", "L", 0x3E9E5A},
-    {"GreenRight", "R", 0x3E9E5A},
+    {"GreenLeft", "L", 0x2A7A48},
+    {"GreenRight", "R", 0x2A7A48},
 }};
 
 ShapeLook ShoeLook(const Shoe& s) {
@@ -66,7 +67,7 @@ SceneObject& BuildRack(SceneObject& root, C_ShoesMananger& manager) {
         SpriteChild(rack, "Board", {0.0f, y - kPlace.y * 0.5f - 0.06f, 0.5f},
                     {.size = {kRackSize.x - 0.2f, 0.14f}, .color = Rgb(0x5E4430)}, kOrderFurniture);
     for (float y : kTierY)
-        for (float x : kSpotX) manager._targetPos.push_back({x, y, 0.0f});
+        for (float x : kPairX) manager._targetPos.push_back({x, y, 0.0f});
     return rack;
 }
 
@@ -87,17 +88,24 @@ void BuildShoes(SceneObject& root) {
                                                        "Start" + std::to_string(row * kStartX.size() + col),
                                                        {kStartX[col], kStartY[row], kZProps}));
 
-    for (const Shoe& s : kShoes) {
+    SceneObject* pair = nullptr;
+    for (size_t i = 0; i < kShoes.size(); ++i) {
+        const Shoe& s = kShoes[i];
+        // A pair is dealt as one, so every colour keeps its left place on the left.
+        if (i % 2 == 0) {
+            pair = &Child(rack, std::string(s.name) + "Pair");
+            manager.mh_targetTransform.push_back(&pair->transform());
+        }
         // The place bears the shoe's name and its colour; its marker moves with it.
-        ShapeLook placeLook = Outline(ShoeLook(s));
+        ShapeLook placeLook = ShoeLook(s);
+        placeLook.label.clear();
         placeLook.color.a = 0.25f;
         placeLook.outlineColor = Rgb(s.colour);
-        placeLook.outlineWidth = 0.06f;
-        SceneObject& place = SpriteChild(rack, s.name, {}, placeLook, kOrderFurniture);
+        SceneObject& place =
+            SpriteChild(*pair, s.name, {kSideX[i % 2], 0.0f, 0.0f}, placeLook, kOrderFurniture);
         Box(place, kPlace);
-        manager.mh_targetTransform.push_back(&place.transform());
         C_Target& marker =
-            Marker(place, std::string(s.name) + "Marker", {{0.0f, 0.0f}}, Outline(ShoeLook(s)), kMarkerZ);
+            Marker(place, std::string(s.name) + "Marker", {{0.0f, 0.0f}}, Ghost(ShoeLook(s)), kMarkerZ);
 
         SceneObject& shoe = SpriteChild(root, s.name, {}, ShoeLook(s), kOrderProps);
         Box(shoe, kShoe);

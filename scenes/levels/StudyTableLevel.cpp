@@ -101,7 +101,7 @@ void BuildStudyTable(SceneObject& root) {
                      .color = Rgb(0x3B2F2A, 0.25f)},
                     kOrderFurniture);
         C_Target& marker = Marker(root, std::string(t.name) + "Marker", {place},
-                                  Outline(PropLook(t.name, t.kind, t.colour, kThing)));
+                                  Ghost(PropLook(t.name, t.kind, t.colour, kThing)));
 
         SceneObject& thing =
             SpriteChild(root, t.name, {}, PropLook(t.name, t.kind, t.colour, kThing), kOrderProps);
@@ -112,7 +112,7 @@ void BuildStudyTable(SceneObject& root) {
         mover.mh_ray = &Child(thing, "Ray").transform();  // the thing's centre, inside its own collider
         mover.mh_targetSpriteRenderer = marker.mh_spriteRenderer.get();
         mover.ms_sprite =
-            MakeSprite(std::string(t.name) + "Outline", Outline(PropLook(t.name, t.kind, t.colour, kThing)));
+            MakeSprite(std::string(t.name) + "Outline", Ghost(PropLook(t.name, t.kind, t.colour, kThing)));
         mover.targetName = placeName;
         mover.ac_scaleStart = PopCurve();
         ReturnCurves(mover);

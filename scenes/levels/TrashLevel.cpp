@@ -30,7 +30,7 @@ constexpr Vector2 kFloorCentre{0.0f, -2.6f};
 constexpr Vector2 kFloorSize{5.8f, 4.8f};
 constexpr std::array<Vector2, 8> kStarts{{
     {-1.9f, 2.6f},
-    {-0.2f, 2.9f},
+    {-0.2f, 2.7f},
     {1.6f, 2.5f},
     {-1.5f, 1.2f},
     {0.5f, 1.0f},
@@ -82,10 +82,10 @@ C_Target& BuildBin(SceneObject& root, C_TrashMananger& manager) {
                  .labelSize = 0.3f},
                 kOrderProps + 1);
     C_Target& marker = Marker(bin, "BinMarker", {{0.0f, 0.0f}},
-                              Outline({.size = {kBinSize.x + 0.3f, kBinSize.y + 0.3f},
-                                       .kind = engine::ShapeKind::RoundedRectangle,
-                                       .color = Rgb(0xFFE066),
-                                       .cornerRadius = 0.2f}),
+                              Ghost({.size = {kBinSize.x + 0.3f, kBinSize.y + 0.3f},
+                                     .kind = engine::ShapeKind::RoundedRectangle,
+                                     .color = Rgb(0xFFE066),
+                                     .cornerRadius = 0.2f}),
                               -0.3f);
     manager.mh_box = &bin.transform();
     manager.ac_boxMove = engine::Curve{{0.0f, kBinOutX}, {1.0f, kBinInX}};

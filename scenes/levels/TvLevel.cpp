@@ -48,9 +48,9 @@ struct Dvd {
 };
 
 constexpr std::array<Dvd, 4> kDvds{{
-    {"DvdRed", "Pets", 0xD64545},
+    {"DvdRed", "Pets", 0xC0392B},
     {"DvdBlue", "Sea", 0x3F6FD8},
-    {"DvdGreen", "Zoo", 0x3E9E5A},
+    {"DvdGreen", "Zoo", 0x2A7A48},
     {"DvdYellow", "Space", 0xE2B33C},
 }};
 constexpr std::array<Dvd, 2> kShelved{{
@@ -116,8 +116,8 @@ void BuildDvd(SceneObject& root, SceneObject& shelf, C_TVMananger& manager, cons
     const std::string slotName = std::string(d.name) + "Slot";
     SceneObject& slot = Child(shelf, slotName);
     Box(slot, kCover);
-    C_Target& marker = Marker(slot, std::string(d.name) + "Marker", {{0.0f, 0.0f}},
-                              Outline(DvdLook(d, kSpine, false)), 0.0f);
+    C_Target& marker =
+        Marker(slot, std::string(d.name) + "Marker", {{0.0f, 0.0f}}, Ghost(DvdLook(d, kSpine, false)), 0.0f);
     manager.mh_target.push_back(&slot);
 
     SceneObject& dvd = SpriteChild(root, d.name, {}, DvdLook(d, kCover, false), kOrderProps);

@@ -20,6 +20,23 @@ TEST(PngTest, RoundTripKeepsOpaquePixelsExactly) {
     EXPECT_EQ(*back, image);
 }
 
+TEST(PngTest, RoundTripKeepsEveryRowOfABusyImage) {
+    // Gradients, flat runs and noise across many rows: whatever filter and match search the encoder uses,
+    // every pixel must come back.
+    Image image(301, 97);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const auto v = static_cast<std::uint8_t>(x < 100   ? x + y
+                                                     : x < 200 ? 40
+                                                               : (x * 7919 + y * 104729) % 251);
+            image.Set(x, y, Pixel{v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(y), 255});
+        }
+    }
+    std::optional<Image> back = DecodePng(EncodePng(image));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, image);
+}
+
 TEST(PngTest, TranslucentPixelsSurviveWithinRounding) {
     Image image(2, 1);
     image.Set(0, 0, Premultiply({1, 0.5f, 0, 0.5f}));

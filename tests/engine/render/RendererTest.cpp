@@ -108,6 +108,26 @@ TEST_F(RendererTest, LabelIsWrittenInTheMiddleOfTheShape) {
     EXPECT_EQ(inkOutside, 0);
 }
 
+// A dark shape keeps its fill at the edges; its label sits on a light plate just round the lines.
+TEST_F(RendererTest, LabelPlateLiesUnderTheLinesOnly) {
+    if (!Font::Default().Loaded())
+        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    auto sprite = Square({8, 4});
+    sprite->color = {0.1f, 0.1f, 0.3f, 1};
+    sprite->label = "BIN";
+    sprite->labelSize = 1.0f;
+    sprite->labelPlate = Color::white();
+    auto& r = Make("bin").AddComponent<SpriteRenderer>();
+    r.SetSprite(sprite);
+    Image image = DrawAlone(r);
+    int light = 0;
+    for (int x = 30; x < 70; ++x) light += image.At(x, 44).r > 200;
+    EXPECT_GT(light, 15);
+    EXPECT_LT(image.At(12, 50).r, 60);
+    EXPECT_LT(image.At(87, 50).r, 60);
+    EXPECT_LT(image.At(50, 32).r, 60);
+}
+
 TEST_F(RendererTest, SharedMaterialReachesEveryRendererUntilOneHasItsOwn) {
     auto shared = std::make_shared<Material>("Paint", Color::red());
     auto& a = Make("a").AddComponent<MeshRenderer>();

@@ -1,12 +1,14 @@
-// The counts of the cleaning and repair levels in single precision at 60 frames a second, played through
-// the real pointer path: drag frames that clear a spot or a cobweb, blows that drive a nail, turning frames
-// of a bolt.
+// The counts of the cleaning and repair levels in single precision at 60 and at 30 frames a second, played
+// through the real pointer path: drag frames that clear a spot or a cobweb and blows that drive a nail are
+// counted by frames, the same at both; the turning of a bolt is timed, so it takes about half the frames
+// at 30.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "RepairPlayFixture.h"
 #include "engine/core/SceneObject.h"
@@ -29,23 +31,21 @@ class RepairCountsTest;
 struct CountCase {
     const char* name;
     int (RepairCountsTest::*measure)();
+    int fps;
     int count;
 
-    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name << "At" << c.fps; }
 };
 
 class RepairCountsTest : public RepairPlay, public ::testing::WithParamInterface<CountCase> {
 public:
-    RepairCountsTest() : RepairPlay(1.0f / 60.0f) {}
+    RepairCountsTest() : RepairPlay(1.0f / static_cast<float>(GetParam().fps)) {}
 
     // Drag frames of the vacuum over one dirt spot, counted from its first fade to its going.
     int VacuumFrames() {
         StartHouse(RoomId::Bedroom);
         EnterFloor();
-        C_TrashFloor* spot = nullptr;
-        for (auto& trash : floor->c_trashFloor)
-            if (trash->sceneObject().CompareTag("Mud"))
-                spot = trash.get();
+        C_TrashFloor* spot = &LastMudSpot();
         TakeVacuum();
         const Vector3 at = spot->transform().position();
         return FramesUntilGone(
@@ -79,11 +79,7 @@ public:
 
     // Drag frames of the broom over one spot.
     int BroomFrames() {
-        StartHouse(RoomId::Loft);
-        EnterLoft();
-        C_Broom& broom = *loft->c_broom;
-        C_MudCleaning& spot = *broom.c_mudCleaning[0];
-        finger.PressAt(broom.transform().position());
+        C_MudCleaning& spot = *TakeBroom().c_mudCleaning[0];
         const Vector3 at = spot.transform().position();
         return FramesUntilGone(
             spot.sceneObject(), [&] { return spot._color.a; },
@@ -165,11 +161,18 @@ TEST_P(RepairCountsTest, TakesItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RepairCountsTest,
-    ::testing::Values(CountCase{"VacuumFramesOnASpot", &RepairCountsTest::VacuumFrames, 17},
-                      CountCase{"BroomFramesOnASpot", &RepairCountsTest::BroomFrames, 82},
-                      CountCase{"SpongeFramesOnACobweb", &RepairCountsTest::SpongeFrames, 82},
-                      CountCase{"HammerBlowsOnANail", &RepairCountsTest::Blows, 4},
-                      CountCase{"ScrewdriverTurnsOfABolt", &RepairCountsTest::Turns, 31}),
-    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(CountCase{"VacuumFramesOnASpot", &RepairCountsTest::VacuumFrames, 60, 17},
+                      CountCase{"VacuumFramesOnASpot", &RepairCountsTest::VacuumFrames, 30, 17},
+                      CountCase{"BroomFramesOnASpot", &RepairCountsTest::BroomFrames, 60, 82},
+                      CountCase{"BroomFramesOnASpot", &RepairCountsTest::BroomFrames, 30, 82},
+                      CountCase{"SpongeFramesOnACobweb", &RepairCountsTest::SpongeFrames, 60, 82},
+                      CountCase{"SpongeFramesOnACobweb", &RepairCountsTest::SpongeFrames, 30, 82},
+                      CountCase{"HammerBlowsOnANail", &RepairCountsTest::Blows, 60, 4},
+                      CountCase{"HammerBlowsOnANail", &RepairCountsTest::Blows, 30, 4},
+                      CountCase{"ScrewdriverTurnsOfABolt", &RepairCountsTest::Turns, 60, 31},
+                      CountCase{"ScrewdriverTurnsOfABolt", &RepairCountsTest::Turns, 30, 16}),
+    [](const ::testing::TestParamInfo<CountCase>& info) {
+        return std::string(info.param.name) + "At" + std::to_string(info.param.fps);
+    });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -147,6 +148,16 @@ void RepairPlay::TakeVacuum() {
     finger.PressAt(floor->c_vacuum->transform().position());
 }
 
+C_TrashFloor& RepairPlay::LastMudSpot() const {
+    C_TrashFloor* spot = nullptr;
+    for (auto& trash : floor->c_trashFloor)
+        if (trash->sceneObject().CompareTag("Mud"))
+            spot = trash.get();
+    if (!spot)
+        throw std::runtime_error("no dirt spot on the floor");
+    return *spot;
+}
+
 void RepairPlay::Vacuum(int left) {
     for (auto& trash : floor->c_trashFloor) {
         if (floor->_count <= left)
@@ -164,6 +175,14 @@ void RepairPlay::EnterLoft() {
     EnterTask(E_Level::cleaning);
     loft = &manager<C_CleaningMananger>(E_Level::cleaning);
     ASSERT_TRUE(RunUntil([this] { return loft->c_broom->_activ; }, 200));
+}
+
+C_Broom& RepairPlay::TakeBroom() {
+    StartHouse(RoomId::Loft);
+    EnterLoft();
+    C_Broom& broom = *loft->c_broom;
+    finger.PressAt(broom.transform().position());
+    return broom;
 }
 
 void RepairPlay::Sweep() {

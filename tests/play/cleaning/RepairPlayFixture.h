@@ -4,11 +4,13 @@
 
 #include "../dragdrop/DragPlayFixture.h"
 #include "engine/math/Vector3.h"
+#include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_CleaningMananger.h"
 #include "levels/cleaning/C_FloorMananger.h"
 #include "levels/cleaning/C_InstrumentSelection.h"
 #include "levels/cleaning/C_MarkTarget.h"
 #include "levels/cleaning/C_StairsMananger.h"
+#include "levels/cleaning/C_TrashFloor.h"
 
 class RepairPlay : public DragPlayTest {
 protected:
@@ -45,6 +47,8 @@ protected:
     void EnterFloor();
     // Takes the vacuum (the button held from here on).
     void TakeVacuum();
+    // The floor's last dirt spot (tagged "Mud"; the others are paper scraps).
+    C_TrashFloor& LastMudSpot() const;
     // With the vacuum held, clears targets (in array order) until `left` remain.
     void Vacuum(int left);
 
@@ -53,6 +57,8 @@ protected:
     // ---- Loft cleaning ----
     // Enters the loft cleaning task and waits until the broom has slid in.
     void EnterLoft();
+    // Opens the house at the loft, enters its cleaning task and takes the broom up (the button held).
+    C_Broom& TakeBroom();
     // Takes the broom and sweeps every spot, then lets go.
     void Sweep();
     // Takes the sponge and wipes cobwebs (in array order) until `left` targets remain, the button held.

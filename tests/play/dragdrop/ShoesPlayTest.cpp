@@ -26,8 +26,16 @@ protected:
         shoes = engine::Ref<C_ShoesMananger>(&manager<C_ShoesMananger>(E_Level::shoes));
     }
     C_ShoesMover& shoe(size_t i) { return *shoes->c_shoesMover.at(i); }
-    // The rack places: each on a candidate position of its own, its marker with it.
+    // The rack's pairs: each on a candidate position of its own, its markers with it, and in every pair the
+    // left shoe's place left of the right shoe's on the same tier.
     std::vector<engine::Vector3> ExpectPlacesDealt() {
+        EXPECT_EQ(shoes->c_shoesMover.size(), shoes->mh_targetTransform.size() * 2);
+        for (size_t i = 0; i + 1 < shoes->c_shoesMover.size(); i += 2) {
+            const engine::Vector3 left = shoe(i).c_target->mh_target->transform().position();
+            const engine::Vector3 right = shoe(i + 1).c_target->mh_target->transform().position();
+            EXPECT_LT(left.x, right.x) << shoe(i).sceneObject().name();
+            EXPECT_FLOAT_EQ(left.y, right.y) << shoe(i).sceneObject().name();
+        }
         std::vector<engine::Vector3> at;
         std::set<std::pair<float, float>> distinct;
         for (const auto& place : shoes->mh_targetTransform) {
@@ -116,9 +124,8 @@ TEST_F(ShoesPlay, RackPlacesAreDealtAnewOnEveryEntry) {
     }
     EXPECT_TRUE(moved);
     for (size_t i = 0; i < shoes->c_shoesMover.size(); ++i) {
-        const engine::Vector3 place = shoes->mh_targetTransform[i]->position();
+        const engine::Vector3 place = shoes->mh_targetTransform[i / 2]->position();
         const engine::Vector3 spot = shoe(i).c_target->mh_target->transform().position();
-        EXPECT_FLOAT_EQ(spot.x, place.x);
         EXPECT_FLOAT_EQ(spot.y, place.y);
         PlaceCounted(shoe(i), [this] { return shoes ? shoes->_count : -1; });
     }

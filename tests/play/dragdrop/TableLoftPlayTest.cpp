@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "DragPlayFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -174,6 +177,22 @@ TEST_F(TableLoftPlay, ComingBackAfterLeavingMidWayParksEveryToolAndShutsTheLid) 
     TapLid();
     WaitWin(E_Level::tableLoft);
     EXPECT_TRUE(PlayerData::IsDoneLevel(E_Level::tableLoft));
+}
+
+// The paw's first tool is drawn from all that wait: over entries seeded 1 to 24 each of the six comes
+// first at least once (a draw that keeps to the array's order, or leaves out its last, cannot).
+TEST_F(TableLoftPlay, EveryToolIsSometimesHandedFirst) {
+    StartHouse(RoomId::Loft);
+    std::set<std::string> first;
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        EnterTask(E_Level::tableLoft);
+        table = engine::Ref<C_TableLoftMananger>(&manager<C_TableLoftMananger>(E_Level::tableLoft));
+        engine::random().InitState(seed);
+        OpenLid();
+        first.insert(ToolInHand().sceneObject().name());
+        LeaveTask();
+    }
+    EXPECT_EQ(first.size(), 6u);
 }
 
 }  // namespace
