@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Delegate.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/LevelsManagerBase.h"
 #include "levels/cleaning/C_Hammer.h"
@@ -370,9 +371,12 @@ void BuildStairs(SceneObject& root) {
                 {0.55f, 0.9f, 1.0f});
     IconPicture(*manager.c_instrumentSelection[1], NailSprite(0.46f));
     IconPicture(*manager.c_instrumentSelection[2], BoltSprite(0.46f));
-    // Bolts are offered from the start, and the screwdriver icon always answers.
-    for (int id : {C_StairsMananger::kBolt, C_StairsMananger::kScrewdriver})
-        manager.c_instrumentSelection[static_cast<size_t>(id)]->_activ = true;
+    // Bolts are offered with nails, once the steps are laid; the screwdriver icon always answers.
+    C_InstrumentSelection& nailIcon = *manager.c_instrumentSelection[C_StairsMananger::kNail];
+    C_InstrumentSelection& boltIcon = *manager.c_instrumentSelection[C_StairsMananger::kBolt];
+    nailIcon.onActiv += engine::Bind(&boltIcon, &C_InstrumentSelection::ActivSelection);
+    nailIcon.onDiactiv += engine::Bind(&boltIcon, &C_InstrumentSelection::DiactivSelection);
+    manager.c_instrumentSelection[C_StairsMananger::kScrewdriver]->_activ = true;
     // The tools as pictures lying on their icons until they are brought out.
     for (int i = 0; i < 2; ++i) {
         const auto id = static_cast<size_t>(C_StairsMananger::kHammer + i);

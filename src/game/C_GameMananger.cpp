@@ -150,6 +150,8 @@ engine::Routine C_GameMananger::IELoadLevel() {
     C_Particle::f_DoneWork();
     C_PlayerLevelDone::f_OffPlayer();
     C_SaundMananger::f_SaundClickDone();
+    // A tool's loop ends with its task: the task's own stop never runs once its object is off.
+    C_SaundMananger::f_SaundLongDone();
     OnLevels();
 
     // A room-complete sequence started by OnLevels has already cleared the flag.

@@ -1,7 +1,6 @@
 #include "game/C_PlayerLevelDone.h"
 
 #include "ads/AdsManager.h"
-#include "data/DataManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -72,9 +71,8 @@ engine::Routine C_PlayerLevelDone::IEActivAnimation() {
     co_await engine::Seconds{kJoySeconds};
     if (generation != s_generation)
         co_await Parked();
+    // The profile's count of completed tasks was kept with the win (LevelsManagerBase::OnDoneLevel).
     Base::Ads::AdsManager::ShowInterstitial(&Ignore, C_ButtonHause::mc_this->GetRoomName(), "complete", true);
-    if (std::shared_ptr<Base::UserData> user = Base::DataManager::UserData)
-        user->totalComplete++;
 }
 
 void C_PlayerLevelDone::f_OffPlayer() {

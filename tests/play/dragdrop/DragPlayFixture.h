@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/testing/Finger.h"
@@ -79,9 +80,18 @@ protected:
     void ExpectWonByTheLast(E_Level task, size_t placements, const std::function<void(size_t)>& place);
     // The star, the done flag and the clean icon of a won task.
     void ExpectWon(E_Level task, int starsBefore);
+    // The clip on the task long-sound channel while it plays, else empty.
+    std::string LongSound() const;
+    // Runs `seconds` of frames; false as soon as the long-sound channel plays.
+    bool LongSoundSilentFor(float seconds);
     // With HOUSE_SHOTS naming a folder, writes the screen there at 540 x 960 as `name`.png, for looking at
     // a task's screens; otherwise does nothing.
     void Shot(const std::string& name);
 
     engine::testing::Finger finger{world()};
+
+private:
+    // Waits until the item answers the pointer; the item is held weakly, as a task won early takes its
+    // items with it. False, with a failure, when it never answers or is gone.
+    bool Ready(const engine::Ref<const DragMover>& item, const std::string& name);
 };
