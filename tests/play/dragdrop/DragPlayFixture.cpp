@@ -97,12 +97,16 @@ void DragPlayTest::EnterTask(E_Level task) {
     ASSERT_TRUE(RunUntil([] { return C_ReturnButton::mc_thic->activ(); }, 200));
 }
 
-void DragPlayTest::LeaveTask() {
+void DragPlayTest::TapReturnButton() {
     engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
     const engine::Vector2 c = rect.canvasRect().center();
     const float scale = rect.rootCanvas()->scaleFactor();
     finger.Tap({c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
                 c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f});
+}
+
+void DragPlayTest::LeaveTask() {
+    TapReturnButton();
     ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::returnHause; }, 600));
     WaitSwitch();
 }
@@ -151,6 +155,34 @@ void DragPlayTest::ExpectWonByTheLast(E_Level task, size_t placements,
     EXPECT_EQ(game().e_level, task);
     place(placements - 1);
     EXPECT_TRUE(PlayerData::IsDoneLevel(task));
+}
+
+int DragPlayTest::MovingFrames(const std::function<float()>& value) {
+    int changed = 0;
+    int still = 0;
+    float last = value();
+    for (int frame = 0; frame < 600 && (changed == 0 || still < 10); ++frame) {
+        RunFrame();
+        const float now = value();
+        if (now != last) {
+            ++changed;
+            still = 0;
+        } else {
+            ++still;
+        }
+        last = now;
+    }
+    return changed;
+}
+
+void DragPlayTest::ExpectBoxSlides(E_Level task, const std::function<float()>& x,
+                                   const std::function<void()>& placeAll) {
+    LeaveTask();
+    finger.TapAt(icon(task).transform().position());
+    EXPECT_EQ(MovingFrames(x), 43);
+    WaitSwitch();
+    placeAll();
+    EXPECT_EQ(MovingFrames(x) + 1, 80);
 }
 
 void DragPlayTest::ExpectWon(E_Level task, int starsBefore) {

@@ -12,6 +12,7 @@
 
 #include "HouseFixture.h"
 #include "admob/Sim.h"
+#include "ads/AdmobMRec.h"
 #include "ads/AdsManager.h"
 #include "ads/startup/AdsSplash.h"
 #include "analytics/FirebaseManager.h"
@@ -112,6 +113,19 @@ TEST_F(StartupTest, TheStartUpSceneIsBuildIndexZeroAndBringsTheServicesUp) {
     RunSeconds(1, [] { return false; });
     EXPECT_EQ(Events("year_confirm_show"), 1u);
     EXPECT_EQ(StatusText(), "Thanks for choosing our game!");
+}
+
+// The SDK records the shown rectangle's impression and its paid value; a rectangle loaded hidden has none.
+TEST_F(StartupTest, TheAgeGatesRectangleReportsItsImpressionAndRevenueOnceShown) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    EXPECT_EQ(Events("paid_ad_impression"), 0u) << "loaded but not on screen yet";
+    RunSeconds(1, [] { return false; });
+    EXPECT_EQ(splash()->bannerRectangleAd->status(), Base::Ads::AdEvent::ShowSuccess);
+    EXPECT_EQ(Events("paid_ad_impression"), 1u);
+    EXPECT_DOUBLE_EQ(Base::Ads::AdsManager::revenue, 0.0015);
+    EXPECT_EQ(firebase::sim::Journal::Count("appsflyer.adrevenue.LogAdRevenue"), 1u);
+    RunSeconds(3, [] { return false; });
+    EXPECT_EQ(Events("paid_ad_impression"), 1u) << "one impression per loaded ad";
 }
 
 // --- The paths of a launch --------------------------------------------------------------------------
