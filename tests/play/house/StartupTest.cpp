@@ -235,6 +235,43 @@ TEST_F(StartupProgressTest, AMissingNextSceneStaysOnTheStartUpScreen) {
     EXPECT_EQ(Events("load_scene_game"), 1u);
 }
 
+// --- The remote open-ad wait --------------------------------------------------------------------------
+
+struct WaitCase {
+    const char* name;
+    const char* remote;  // the value in remote_config.json
+    float wait;          // the start-up's open-ad wait: doubled for a player who has seen no interstitial
+    bool refused;
+};
+
+// A returning player with nothing left to show: the scene load starts after half the wait.
+class RemoteWaitTest : public StartupTest, public ::testing::WithParamInterface<WaitCase> {
+protected:
+    void Seed() override {
+        engine::prefs().SetInt(AdsSplash::kShowBannerKey, 1);
+        engine::prefs().SetInt(AdsSplash::kShowInterstitialKey, 1);
+        std::ofstream(dataPath() / "remote_config.json")
+            << std::string(R"({"timeToWaitOpenAd": )") + GetParam().remote + "}";
+    }
+};
+
+TEST_P(RemoteWaitTest, AWaitBeyondThirtySecondsOrNotFiniteIsRefusedAndTheStartUpGoesOn) {
+    const WaitCase& c = GetParam();
+    ASSERT_TRUE(RunSeconds(10, [this] { return splash()->timeOutLoadAd != 6.8f; }));
+    EXPECT_FLOAT_EQ(splash()->timeOutLoadAd, c.wait);
+    EXPECT_EQ(log.Count("AD SPLASH timeToWaitOpenAd", engine::LogLevel::Warning), c.refused ? 1 : 0);
+    EXPECT_TRUE(ReachSelection(c.wait * 0.5f + 10.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RemoteWaitTest,
+                         ::testing::Values(WaitCase{"Two", "2", 4.0f, false},
+                                           WaitCase{"AtTheBound", "30", 60.0f, false},
+                                           WaitCase{"AnHour", "3600", 13.6f, true},
+                                           WaitCase{"Huge", "1e30", 13.6f, true},
+                                           WaitCase{"Infinite", R"("1e39")", 13.6f, true},
+                                           WaitCase{"Negative", "-1", 13.6f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- The age gate -----------------------------------------------------------------------------------
 
 struct AgeCase {
