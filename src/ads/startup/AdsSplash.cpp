@@ -151,6 +151,8 @@ engine::Routine AdsSplash::DOLoad() {
     LogAndShow("Admob initialize...", "Admob initialize...");
     sdkLoading_->store(true);
     std::shared_ptr<std::atomic<bool>> loading = sdkLoading_;
+    // The answer reads the mediator's statics: it belongs on the main thread.
+    admob::MobileAds::RaiseEventsOnMainThread(true);
     admob::MobileAds::Initialize([loading](const admob::InitializationStatus& status) {
         loading->store(false);
         AdsManager::Log(std::string(TAG) + "Initialize: DONE " + status.ToString());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "data/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -126,6 +128,32 @@ TEST_F(StartupTest, TheAgeGatesRectangleReportsItsImpressionAndRevenueOnceShown)
     EXPECT_EQ(firebase::sim::Journal::Count("appsflyer.adrevenue.LogAdRevenue"), 1u);
     RunSeconds(3, [] { return false; });
     EXPECT_EQ(Events("paid_ad_impression"), 1u) << "one impression per loaded ad";
+}
+
+// The start-up's own SDK start answers on the main thread (its line is written while ads debug is on).
+class StartupSdkAnswerTest : public StartupTest {
+protected:
+    void Seed() override {
+        Base::Ads::AdsManager::CheckInstance();
+        Base::Ads::AdsManager::IsDebug(true);
+        sink_ = engine::Log::AddSink([this](const engine::LogEntry& e) {
+            if (e.text.find("AD SPLASH Initialize: DONE") != std::string::npos)
+                answeredOn_.push_back(std::this_thread::get_id());
+        });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        StartupTest::TearDown();
+    }
+    std::uint64_t sink_ = 0;
+    std::vector<std::thread::id> answeredOn_;  // written under the log's lock
+};
+
+TEST_F(StartupSdkAnswerTest, TheSdkStartAnswersTheStartUpOnTheMainThread) {
+    ASSERT_TRUE(RunSeconds(10, [this] { return StatusText() == "Firebase Manager initialize..."; }));
+    firebase::sim::JoinWorkers();
+    ASSERT_EQ(answeredOn_.size(), 1u);
+    EXPECT_EQ(answeredOn_.front(), std::this_thread::get_id());
 }
 
 // --- The paths of a launch --------------------------------------------------------------------------
