@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "game/C_ButtonHause.h"
+#include "game/C_GameMananger.h"
 #include "game/SkeletonAnimUtil.h"
 
 namespace {
@@ -52,6 +53,9 @@ void C_PlayerLevelDone::AnimCompleteHandle(const engine::TrackEntry& entry) {
 }
 
 engine::Routine C_PlayerLevelDone::IEActivAnimation() {
+    // A win the player left with Back before it was reached is not celebrated, and so never handed back.
+    if (C_GameMananger::mc_this && !IsTask(C_GameMananger::mc_this->e_level))
+        co_await Parked();
     const int generation = s_generation;
     waitAnim = true;
     float step = 0.0f;

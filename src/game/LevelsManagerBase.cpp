@@ -5,6 +5,7 @@
 #include "analytics/FirebaseManager.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "engine/core/Log.h"
 #include "game/C_GameMananger.h"
 #include "game/C_PlayerLevelDone.h"
 #include "game/C_ReturnButton.h"
@@ -26,6 +27,12 @@ void CountCompletion() {
 }  // namespace
 
 void LevelsManagerBase::OnDoneLevel() {
+    // The winning move ended after Back was tapped: the task is being left without its win, so nothing is
+    // stored and its icon stays dirty.
+    if (!C_GameMananger::IsPlaying(eLevel)) {
+        engine::Log::Info("OnDoneLevel after leaving:" + Name(eLevel));
+        return;
+    }
     C_ReturnButton::mc_thic->f_DiactivButton();
     Base::FirebaseManager::LogLevelComplete(Name(eLevel), "");
     PlayerData::DoneLevel(eLevel);

@@ -50,6 +50,11 @@ TEST_F(PrefsStore, SaveLeavesNoTemporaryFileBehind) {
     EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
 }
 
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
 // A folder where the temporary file must go makes every write fail, for root too.
 void BlockWrites(const std::filesystem::path& file) {
     std::filesystem::create_directory(file.string() + ".tmp");
@@ -86,6 +91,24 @@ TEST_F(PrefsStore, AFailedSaveIsReportedOnceKeepsThePreviousFileAndIsTriedAgain)
     EXPECT_EQ(w.prefs().GetInt("a"), 3);  // saved at shutdown now that it can
 }
 
+// A data folder whose parent is a regular file cannot be made or written, whoever runs the game.
+TEST_F(PrefsStore, AFolderThatCannotBeMadeIsReportedOnceByName) {
+    WriteText(dataPath() / "a-file", "");
+    const auto folder = dataPath() / "a-file" / "data";
+    log.Clear();
+    {
+        engine::Prefs store(folder / "prefs.json");
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Save());
+        store.SetInt("a", 2);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.GetInt("a"), 2) << "the game plays on with what it has";
+    }
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("cannot write to the data folder " + folder.string() + " (", engine::LogLevel::Error),
+              1);
+}
+
 TEST_F(PrefsStore, AFailedBackgroundWriteIsTriedAgainAtShutdown) {
     BlockWrites(file());
     engine::prefs().SetInt("a", 4);
@@ -95,11 +118,6 @@ TEST_F(PrefsStore, AFailedBackgroundWriteIsTriedAgainAtShutdown) {
     UnblockWrites(file());
     engine::World& w = RestartWorld();
     EXPECT_EQ(w.prefs().GetInt("a"), 4);
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
 }
 
 TEST_F(PrefsStore, AStaleTemporaryFileIsRemovedAtLoad) {
