@@ -25,8 +25,12 @@ void AudioSystem::Remove(AudioSource& source) {
         *found = nullptr;
 }
 
+bool AudioSystem::silent() const {
+    return paused_ || world_.paused();
+}
+
 void AudioSystem::Advance(float unscaledDelta) {
-    if (!paused_) {
+    if (!silent()) {
         for (std::size_t i = 0; i < sources_.size(); ++i) {
             if (sources_[i] != nullptr)
                 sources_[i]->Advance(unscaledDelta);
@@ -38,7 +42,7 @@ void AudioSystem::Advance(float unscaledDelta) {
 
 void AudioSystem::HandOver(float unscaledDelta) {
     MixState state;
-    state.paused = paused_;
+    state.paused = silent();
     for (const AudioSource* s : sources_) s->CollectVoices(state.voices);
     mixer_->Submit(std::move(state));
     lastMix_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // A World service: every audio source, advanced in unscaled time in the animate phase unless audio is
-// paused globally (as an ad on screen does), and handed to the mixer after each advance. Without an
+// paused globally (as an ad on screen does) or the application is paused (in the background), and
+// handed to the mixer after each advance. Without an
 // attached output device the frame's sound is mixed into memory (headless runs and tests read it).
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
 
 private:
     void HandOver(float unscaledDelta);
+    // The game's global pause or the application's: the game reads back only its own.
+    bool silent() const;
 
     World& world_;
     std::vector<AudioSource*> sources_;

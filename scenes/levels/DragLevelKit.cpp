@@ -11,8 +11,10 @@ namespace scenes::dragkit {
 
 namespace {
 constexpr engine::Vector2 kBackdrop{5.8f, 10.2f};
-constexpr engine::Vector2 kHeading{2.3f, 0.5f};
-constexpr float kHeadingY = 4.45f;  // between the return button and the star counter
+// Between the return button and the star counter, in the room they leave.
+constexpr engine::Vector2 kHeading{2.6f, 0.5f};
+constexpr engine::Vector2 kHeadingAt{-0.1f, 4.45f};
+constexpr float kHeadingLabel = 0.24f;
 constexpr float kGhostOutline = 0.12f;
 constexpr int kGhostGlow = 0xFF6A00;
 constexpr float kGhostGlowAlpha = 2.5f;
@@ -29,14 +31,14 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
 }
 
 engine::SceneObject& Heading(engine::SceneObject& parent, const std::string& heading) {
-    return SpriteChild(parent, "Heading", {0.0f, kHeadingY, 0.0f},
+    return SpriteChild(parent, "Heading", {kHeadingAt.x, kHeadingAt.y, 0.0f},
                        {.size = kHeading,
                         .kind = engine::ShapeKind::RoundedRectangle,
                         .color = Rgb(0xFFFFFF, 0.85f),
                         .cornerRadius = 0.25f,
                         .label = heading,
                         .labelColor = Rgb(0x3B2F2A),
-                        .labelSize = 0.26f},
+                        .labelSize = kHeadingLabel},
                        kOrderFurniture);
 }
 

@@ -1,5 +1,7 @@
 #include "admob/FullScreenAd.h"
 
+#include <stdexcept>
+
 #include "admob/AdScreen.h"
 #include "admob/Runtime.h"
 #include "engine/core/World.h"
@@ -41,6 +43,9 @@ struct AdFactory {
         detail::Runtime& rt = detail::Runtime::Get("ad load");
         const sim::Settings settings = detail::CurrentSettings();
         const sim::FormatScript& script = settings.of(format);
+        if (script.throwOnLoad) {
+            throw std::runtime_error("admob: the " + std::string(ToString(format)) + " load call failed");
+        }
         if (script.neverAnswer || settings.neverAnswerUnits.count(unitId)) {
             return;
         }

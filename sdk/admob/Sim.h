@@ -18,6 +18,7 @@ struct FormatScript {
     float loadSeconds = 0.5f;  // from the load call to its answer
     float fillRate = 1.0f;     // share of loads that fill, spread evenly (1: every load, 0: none)
     bool neverAnswer = false;  // loads never answer
+    bool throwOnLoad = false;  // the load call itself throws (a broken bridge to the platform)
     int errorCode = kErrorNoFill;
     std::string errorMessage = "No fill.";
     bool failShow = false;  // shows fail instead of putting the ad on screen

@@ -1,5 +1,6 @@
 // The AdMob adapter's full-screen formats: interstitial, rewarded and rewarded interstitial share one
 // pattern of initialise, load, ready, show, failure, close and success; each differs in a few rows.
+#include <exception>
 #include <utility>
 
 #include "admob/FullScreenAd.h"
@@ -35,6 +36,21 @@ std::string ShowFailureMessage(const std::any& obj, const char* hidden) {
     return error && AdsManager::IsDebug() ? error->message : hidden;
 }
 
+// Hands a load to the SDK and marks it out until its answer clears `out`. A call that throws is logged and
+// leaves the format as it was; true when the request went out.
+template <class Call>
+bool SendLoad(bool& out, Call&& call) {
+    out = true;
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        out = false;
+        AdsManager::LogException(e);
+        return false;
+    }
+}
+
 }  // namespace
 
 // --- Interstitial ----------------------------------------------------------------------------------
@@ -54,7 +70,7 @@ void AdmobHelper::InterInit() {
 
 void AdmobHelper::InterLoad() {
     AdsManager::Log(TAG() + "InterLoad status: " + ToString(interStatus));
-    if (interStatus == AdEvent::LoadRequest) {
+    if (interStatus == AdEvent::LoadRequest || interLoadOut_) {
         AdsManager::LogWarning(TAG() + "InterstitialAd is loading --> return");
         return;
     }
@@ -79,14 +95,13 @@ void AdmobHelper::InterLoad() {
         }
         interstitialAd = nullptr;
     }
-    StatusInter(AdEvent::LoadRequest);
     engine::Ref<AdmobHelper> self(this);
-    admob::InterstitialAd::Load(
-        TrimUnitId(unit), admob::AdRequest{},
-        [self](std::shared_ptr<admob::InterstitialAd> ad, std::optional<admob::AdError> error) {
+    const bool sent = SendLoad(interLoadOut_, [&] {
+        admob::InterstitialAd::Load(TrimUnitId(unit), admob::AdRequest{}, [self](auto ad, auto error) {
             if (!self) {
                 return;
             }
+            self->interLoadOut_ = false;
             if (!ad || error) {
                 self->InterOnLoadFailed(error.value_or(admob::AdError{}));
                 return;
@@ -96,6 +111,10 @@ void AdmobHelper::InterLoad() {
                             self->interstitialAd->GetResponseInfo().ToString());
             self->InterOnReady();
         });
+    });
+    if (sent && interLoadOut_) {
+        StatusInter(AdEvent::LoadRequest);
+    }
 }
 
 void AdmobHelper::InterOnReady(std::any) {
@@ -136,15 +155,10 @@ engine::Routine AdmobHelper::InterShowRoutine(AdResultCallback onSuccess) {
         co_return;
     }
     const AdEvent answer = Unavailable(AdEvent::LoadNotAvaiable, AdEvent::LoadNoInternet);
-    if (interStatus == AdEvent::LoadRequest) {
-        // A load is under way: answer not ready and let it finish rather than start another.
-        onSuccess(answer, AdType::Inter);
-        co_return;
-    }
     StatusInter(answer);
     onSuccess(answer, AdType::Inter);
     interReloadCount = 0;
-    InterLoad();
+    InterLoad();  // a load still out is left to finish
 }
 
 void AdmobHelper::HandOverInter() {
@@ -192,7 +206,7 @@ void AdmobHelper::RewardInit() {
 
 void AdmobHelper::RewardLoad() {
     AdsManager::Log(TAG() + "RewardLoad status: " + ToString(rewardStatus));
-    if (rewardStatus == AdEvent::LoadRequest) {
+    if (rewardStatus == AdEvent::LoadRequest || rewardLoadOut_) {
         AdsManager::LogWarning(TAG() + "RewardedAd is loading --> return");
         return;
     }
@@ -221,14 +235,13 @@ void AdmobHelper::RewardLoad() {
         }
         rewardedAd = nullptr;
     }
-    StatusReward(AdEvent::LoadRequest);
     engine::Ref<AdmobHelper> self(this);
-    admob::RewardedAd::Load(
-        unit, admob::AdRequest{},
-        [self](std::shared_ptr<admob::RewardedAd> ad, std::optional<admob::AdError> error) {
+    const bool sent = SendLoad(rewardLoadOut_, [&] {
+        admob::RewardedAd::Load(unit, admob::AdRequest{}, [self](auto ad, auto error) {
             if (!self) {
                 return;
             }
+            self->rewardLoadOut_ = false;
             if (!ad || error) {
                 self->RewardOnLoadFailed(error.value_or(admob::AdError{}));
                 return;
@@ -238,6 +251,10 @@ void AdmobHelper::RewardLoad() {
                             self->rewardedAd->GetResponseInfo().ToString());
             self->RewardOnReady();
         });
+    });
+    if (sent && rewardLoadOut_) {
+        StatusReward(AdEvent::LoadRequest);
+    }
 }
 
 void AdmobHelper::RewardOnReady(std::any) {
@@ -278,14 +295,10 @@ engine::Routine AdmobHelper::RewardShowRoutine(AdResultCallback onSuccess) {
         co_return;
     }
     const AdEvent answer = Unavailable(AdEvent::ShowNotAvailable, AdEvent::ShowNoInternet);
-    if (rewardStatus == AdEvent::LoadRequest) {
-        onSuccess(answer, AdType::Reward);
-        co_return;
-    }
     StatusReward(answer);
     onSuccess(answer, AdType::Reward);
     rewardReloadCount = 0;
-    RewardLoad();
+    RewardLoad();  // a load still out is left to finish
 }
 
 void AdmobHelper::HandOverReward() {
@@ -341,7 +354,7 @@ void AdmobHelper::RewardInterInit() {
 
 void AdmobHelper::RewardInterLoad() {
     AdsManager::Log(TAG() + "RewardInterLoad status: " + ToString(rewardInterStatus));
-    if (rewardInterStatus == AdEvent::LoadRequest) {
+    if (rewardInterStatus == AdEvent::LoadRequest || rewardInterLoadOut_) {
         AdsManager::LogWarning(TAG() + "RewardedInterstitialAd is loading --> return");
         return;
     }
@@ -366,21 +379,25 @@ void AdmobHelper::RewardInterLoad() {
             AdsManager::LogException(e);
         }
     }
-    RewardInterStatus(AdEvent::LoadRequest);
     engine::Ref<AdmobHelper> self(this);
-    admob::RewardedInterstitialAd::Load(
-        TrimUnitId(unit), admob::AdRequest{},
-        [self](std::shared_ptr<admob::RewardedInterstitialAd> ad, std::optional<admob::AdError> error) {
-            if (!self) {
-                return;
-            }
-            if (!ad || error) {
-                self->RewardInterOnLoadFailed(error.value_or(admob::AdError{}));
-                return;
-            }
-            self->rewardInterAd = std::move(ad);
-            self->RewardInterOnReady();
-        });
+    const bool sent = SendLoad(rewardInterLoadOut_, [&] {
+        admob::RewardedInterstitialAd::Load(
+            TrimUnitId(unit), admob::AdRequest{}, [self](auto ad, auto error) {
+                if (!self) {
+                    return;
+                }
+                self->rewardInterLoadOut_ = false;
+                if (!ad || error) {
+                    self->RewardInterOnLoadFailed(error.value_or(admob::AdError{}));
+                    return;
+                }
+                self->rewardInterAd = std::move(ad);
+                self->RewardInterOnReady();
+            });
+    });
+    if (sent && rewardInterLoadOut_) {
+        RewardInterStatus(AdEvent::LoadRequest);
+    }
 }
 
 void AdmobHelper::RewardInterOnReady() {
@@ -442,14 +459,10 @@ engine::Routine AdmobHelper::RewardInterShowRoutine(AdResultCallback onSuccess) 
         co_return;
     }
     const AdEvent answer = Unavailable(AdEvent::LoadNotAvaiable, AdEvent::LoadNoInternet);
-    if (rewardInterStatus == AdEvent::LoadRequest) {
-        onSuccess(answer, AdType::InterReward);
-        co_return;
-    }
     RewardInterStatus(answer);
     onSuccess(answer, AdType::InterReward);
     rewardInterReloadCount = 0;
-    RewardInterLoad();
+    RewardInterLoad();  // a load still out is left to finish
 }
 
 void AdmobHelper::HandOverRewardInter() {

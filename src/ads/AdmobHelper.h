@@ -144,6 +144,11 @@ private:
                          int maxCount, int index);
 
     AdEvent rewardInterStatus = AdEvent::None;
+    // A load handed to the SDK and not answered yet: no second one starts, whatever the status says after
+    // a not-ready answer.
+    bool interLoadOut_ = false;
+    bool rewardLoadOut_ = false;
+    bool rewardInterLoadOut_ = false;
     // Set by the SDK's start; shared with its answer, which may come after this adapter is gone.
     std::shared_ptr<bool> initDone_ = std::make_shared<bool>(false);
 };

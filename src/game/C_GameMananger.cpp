@@ -43,6 +43,10 @@ void C_GameMananger::OnStart() {
     OnLevels();
 }
 
+bool C_GameMananger::IsPlaying(E_Level task) {
+    return !mc_this || mc_this->e_level == task;
+}
+
 void C_GameMananger::f_ChoiseLevel(E_Level level) {
     C_GameMananger& self = *mc_this;
     self.e_level = level;
@@ -150,6 +154,8 @@ engine::Routine C_GameMananger::IELoadLevel() {
     C_Particle::f_DoneWork();
     C_PlayerLevelDone::f_OffPlayer();
     C_SaundMananger::f_SaundClickDone();
+    // A tool's loop ends with its task: the task's own stop never runs once its object is off.
+    C_SaundMananger::f_SaundLongDone();
     OnLevels();
 
     // A room-complete sequence started by OnLevels has already cleared the flag.

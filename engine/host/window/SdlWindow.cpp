@@ -1,10 +1,13 @@
 #include "SdlWindow.h"
 
+#include "X11WindowGuard.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 // Under the leak checker of sanitizer builds: the system's display libraries (D-Bus, X11) keep a few
 // allocations until the process ends. Without a sanitizer nothing reads this.
@@ -16,6 +19,7 @@ namespace engine {
 
 struct SdlWindow::Handles {
     SDL_Window* window = nullptr;
+    std::unique_ptr<X11WindowGuard> guard;  // a window destroyed from outside ends the loop as a quit
 
     ~Handles() {
         if (window)
@@ -66,6 +70,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
             *error = SDL_GetError();
         return nullptr;
     }
+    handles->guard = std::make_unique<X11WindowGuard>(handles->window);
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(handles)));
 }
 
@@ -82,8 +87,10 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 closeRequested_ = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-                    closeRequested_ = true;
+                OnWindowEvent(e.window.event);
+                break;
+            case SDL_SYSWMEVENT:
+                handles_->guard->See(e);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
@@ -130,7 +137,39 @@ bool SdlWindow::Poll(std::vector<PointerEvent>& events) {
                 break;
         }
     }
+    if (handles_->guard->Gone())
+        closeRequested_ = true;
     return !closeRequested_;
+}
+
+void SdlWindow::OnWindowEvent(unsigned char event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+        // A window manager may send both of a pair (minimised and hidden, shown and restored).
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            SetBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::SetBackground(bool background) {
+    if (background == background_)
+        return;
+    background_ = background;
+    backgroundChanges_.push_back(background);
+}
+
+std::vector<bool> SdlWindow::TakeBackgroundChanges() {
+    return std::exchange(backgroundChanges_, {});
 }
 
 Vector2 SdlWindow::ScreenPoint(float x, float y) const {

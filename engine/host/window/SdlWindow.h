@@ -1,6 +1,7 @@
 #pragma once
-// The SDL2 window: opens scaled to fit the desktop, shows rendered images at its own size and turns
-// mouse and touch into one pointer (touch is not also delivered as mouse).
+// The SDL2 window: opens scaled to fit the desktop, shows rendered images at its own size, turns
+// mouse and touch into one pointer (touch is not also delivered as mouse) and tells when it goes to the
+// background (minimised or hidden) and comes back, as a phone's app pause and resume.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     // asked to close.
     bool Poll(std::vector<PointerEvent>& events);
     bool CloseRequested() const { return closeRequested_; }
+    // The background changes seen since the last call, in order: true when the window was minimised or
+    // hidden, false when it came back. Never the same value twice in a row; a focus change is none.
+    std::vector<bool> TakeBackgroundChanges();
 
     // Size of the drawable area in pixels.
     int Width() const;
@@ -42,9 +46,13 @@ public:
 private:
     struct Handles;
     Vector2 ScreenPoint(float windowX, float windowY) const;
+    void OnWindowEvent(unsigned char event);
+    void SetBackground(bool background);
     explicit SdlWindow(std::unique_ptr<Handles> handles);
     std::unique_ptr<Handles> handles_;
     bool closeRequested_ = false;
+    bool background_ = false;
+    std::vector<bool> backgroundChanges_;
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     long long finger_ = 0;  // the touch that is the pointer; later fingers are ignored

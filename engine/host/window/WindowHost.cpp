@@ -39,7 +39,10 @@ WindowHost::~WindowHost() = default;
 
 bool WindowHost::RunFrame(float delta) {
     events_.clear();
-    if (!window_->Poll(events_))
+    const bool open = window_->Poll(events_);
+    // The phone's app pause: the game hears of it before its next frame (or its quit).
+    for (const bool background : window_->TakeBackgroundChanges()) world_.SetPaused(background);
+    if (!open)
         return false;
     const int w = window_->Width(), h = window_->Height();
     if (w != world_.screen().width() || h != world_.screen().height())

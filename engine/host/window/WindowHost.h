@@ -1,5 +1,6 @@
 #pragma once
 // The SDL2 window host: each frame it turns the window's mouse and touch events into pointer input,
+// the window's going to the background and coming back into the World's pause and resume,
 // steps the World in real time (capped), rasterises the screen at the window's own size during the
 // render phase and shows it; the loop holds the target frame rate. The World's sound plays through an
 // audio device when one can be opened.

@@ -15,12 +15,14 @@ void C_InstrumentSelection::SetAlpha(float alpha) {
 void C_InstrumentSelection::DiactivSelection() {
     _activ = false;
     SetAlpha(kDimmed);
+    onDiactiv.Raise();
 }
 
 void C_InstrumentSelection::ActivSelection() {
     _activ = true;
     StartRoutine("IEActiv", IEActiv());
     StartRoutine("IEScale", IEScale());
+    onActiv.Raise();
 }
 
 void C_InstrumentSelection::OnPointerDown() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
@@ -19,6 +20,9 @@ public:
     engine::Color _color{1, 1, 1, 1};
     bool _activ = false;    // answers a press
     int _idInstrument = 0;  // its tool id
+    // Raised as the icon is switched on and off, so the scene can switch other icons along with it.
+    engine::Event<> onActiv;
+    engine::Event<> onDiactiv;
 
     void ActivSelection();
     void DiactivSelection();

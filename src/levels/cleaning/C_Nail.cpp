@@ -1,7 +1,5 @@
 #include "levels/cleaning/C_Nail.h"
 
-#include <algorithm>
-
 void C_Nail::StartGame() {
     Park();
     Refill(l_allMark, c_markTarget);
@@ -25,8 +23,9 @@ void C_Nail::TakeTarget(engine::SceneObject& target) {
     _usedTarget = target.GetComponent<C_MarkTarget>();
 }
 
-void C_Nail::FillTarget() {
-    _usedTarget->Used(ms_markSprite[static_cast<std::size_t>(_idSprite)], _idSprite);
-    std::erase(l_allMark, _usedTarget);
-    _usedTarget = nullptr;
+bool C_Nail::FillTarget(engine::SceneObject& target, int idBolt) {
+    const engine::Ref<C_MarkTarget> mark = TakeFree(l_allMark, _usedTarget, target);
+    if (mark)
+        mark->Used(ms_markSprite.at(static_cast<std::size_t>(idBolt)), idBolt);
+    return mark != nullptr;
 }

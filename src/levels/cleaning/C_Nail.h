@@ -35,6 +35,7 @@ protected:
     void ActivTargets() override;
     void DiactivTargets() override;
     void TakeTarget(engine::SceneObject& target) override;
-    void FillTarget() override;
-    int doneWorkId() const override { return _idSprite + 1; }
+    int carried() const override { return _idSprite; }
+    bool FillTarget(engine::SceneObject& target, int idBolt) override;
+    int doneWorkId(int idBolt) const override { return idBolt + 1; }
 };

@@ -1,7 +1,5 @@
 #include "levels/cleaning/C_StepInstrument.h"
 
-#include <algorithm>
-
 void C_StepInstrument::StartGame() {
     Park();
     Refill(l_allStep, c_stepTarget);
@@ -23,8 +21,9 @@ void C_StepInstrument::TakeTarget(engine::SceneObject& target) {
     _usedTarget = target.GetComponent<C_StepTarget>();
 }
 
-void C_StepInstrument::FillTarget() {
-    _usedTarget->Used();
-    std::erase(l_allStep, _usedTarget);
-    _usedTarget = nullptr;
+bool C_StepInstrument::FillTarget(engine::SceneObject& target, int) {
+    const engine::Ref<C_StepTarget> slot = TakeFree(l_allStep, _usedTarget, target);
+    if (slot)
+        slot->Used();
+    return slot != nullptr;
 }

@@ -25,6 +25,7 @@ protected:
     void ActivTargets() override;
     void DiactivTargets() override;
     void TakeTarget(engine::SceneObject& target) override;
-    void FillTarget() override;
-    int doneWorkId() const override { return 0; }
+    int carried() const override { return 0; }
+    bool FillTarget(engine::SceneObject& target, int carried) override;
+    int doneWorkId(int) const override { return 0; }
 };

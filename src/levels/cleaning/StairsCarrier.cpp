@@ -63,7 +63,7 @@ void StairsCarrier::Release() {
     }
     _posTarget = hit->transform().position();
     TakeTarget(hit->sceneObject());
-    StartRoutine("IEUsed", IEUsed());
+    StartRoutine("IEUsed", IEUsed(engine::Ref<engine::SceneObject>(hit->sceneObject()), carried()));
 }
 
 void StairsCarrier::ApplyUsed(float step) {
@@ -71,7 +71,7 @@ void StairsCarrier::ApplyUsed(float step) {
     transform().SetPosition({ac_returnX.Evaluate(step), ac_returnY.Evaluate(step), z});
 }
 
-engine::Routine StairsCarrier::IEUsed() {
+engine::Routine StairsCarrier::IEUsed(engine::Ref<engine::SceneObject> target, int carriedThen) {
     _activ = false;
     const engine::Vector3 from = transform().position();
     ac_returnX.SetKey(0, 0.0f, from.x);
@@ -81,10 +81,13 @@ engine::Routine StairsCarrier::IEUsed() {
     engine::Routine run = CurveRun(engine::Bind(this, &StairsCarrier::ApplyUsed), kUsedSpeed);
     co_await run;
     DiactivTargets();
-    C_Particle::f_ActivParticle(transform().position(), -0.1f);
-    FillTarget();
+    // A target filled meanwhile takes nothing: the piece goes back uncounted.
+    const bool filled = target && FillTarget(*target, carriedThen);
+    if (filled)
+        C_Particle::f_ActivParticle(transform().position(), -0.1f);
     transform().SetLocalPosition(parkedAt());
-    c_stairsMananger->DoneWorkInstrument(doneWorkId());
+    if (filled)
+        c_stairsMananger->DoneWorkInstrument(doneWorkId(carriedThen));
 }
 
 engine::Routine StairsCarrier::IEReturn() {

@@ -3,6 +3,7 @@
 // release either placed into the first free target that the five drop rays meet or dropped to fall away.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -46,10 +47,14 @@ protected:
     virtual void DiactivTargets() = 0;
     // The hit target becomes the one being filled.
     virtual void TakeTarget(engine::SceneObject& target) = 0;
-    // The filled target takes its look and leaves the free list.
-    virtual void FillTarget() = 0;
-    // The id this placement reports to the manager.
-    virtual int doneWorkId() const = 0;
+    // What is carried now; a placement keeps what it was let go with, as a tap during its flight may
+    // choose again.
+    virtual int carried() const = 0;
+    // The target takes the look of what was carried and leaves the free list; false, changing nothing,
+    // when it is no longer free (an earlier flight filled it).
+    virtual bool FillTarget(engine::SceneObject& target, int carried) = 0;
+    // The id a placement of what was carried reports to the manager.
+    virtual int doneWorkId(int carried) const = 0;
 
     // The free list refilled with every target, each hidden; every free target shown or hidden.
     template <class Target>
@@ -68,6 +73,20 @@ protected:
     static void DiactivAll(const std::vector<engine::Ref<Target>>& free) {
         for (const auto& target : free) target->Diactiv();
     }
+    // The target's component taken off the free list (and cleared as the one being filled); null when it
+    // is not free.
+    template <class Target>
+    static engine::Ref<Target> TakeFree(std::vector<engine::Ref<Target>>& free, engine::Ref<Target>& used,
+                                        const engine::SceneObject& target) {
+        const engine::Ref<Target> taken = target.GetComponent<Target>();
+        const auto at = std::find(free.begin(), free.end(), taken);
+        if (!taken || at == free.end())
+            return nullptr;
+        free.erase(at);
+        if (used == taken)
+            used = nullptr;
+        return taken;
+    }
 
     // Parked and inactive.
     void Park();
@@ -77,6 +96,7 @@ protected:
 private:
     void Release();
     void ApplyUsed(float step);
-    engine::Routine IEUsed();
+    // One placement's flight and landing; several may be under way when the icon is tapped in flight.
+    engine::Routine IEUsed(engine::Ref<engine::SceneObject> target, int carriedThen);
     engine::Routine IEReturn();
 };

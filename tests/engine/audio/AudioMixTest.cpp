@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SilenceCase{"Mute", [](AudioSource& s) { s.SetMute(true); }},
                       SilenceCase{"VolumeZero", [](AudioSource& s) { s.SetVolume(0.0f); }},
                       SilenceCase{"GlobalPause", [](AudioSource&) { SetAudioPaused(true); }},
+                      SilenceCase{"ApplicationPause", [](AudioSource&) { World::current().SetPaused(true); }},
                       SilenceCase{"Inactive", [](AudioSource& s) { s.sceneObject().SetActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -108,6 +109,19 @@ TEST_F(AudioMixTest, TheGlobalPauseHoldsThePlaceAndResumesThere) {
     SetAudioPaused(false);
     RunFrames(2);
     EXPECT_GT(Peak(mix()), 0.1f);  // still sounding: the paused second did not use the clip up
+}
+
+TEST_F(AudioMixTest, TheApplicationsPauseHoldsThePlaceAndLeavesTheGamesOwnPauseAlone) {
+    AudioSource& s = MakeSource(Steady, 0.5f, false);
+    s.Play();
+    RunFrames(8);
+    world().SetPaused(true);
+    RunFrames(64);
+    EXPECT_EQ(Peak(mix()), 0.0f);
+    EXPECT_FALSE(AudioPaused()) << "the game reads back only its own pause";
+    world().SetPaused(false);
+    RunFrames(2);
+    EXPECT_GT(Peak(mix()), 0.1f);
 }
 
 TEST_F(AudioMixTest, AOneShotEndsAtItsLength) {

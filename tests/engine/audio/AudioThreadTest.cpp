@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,7 @@ TEST_F(AudioThreadTest, ADeviceThreadPullsWhileFramesHandOver) {
     std::shared_ptr<AudioMixer> mixer = world().Service<AudioSystem>().mixer();
     mixer->SetPulledByDevice(true);
     std::atomic<bool> stop = false;
+    std::atomic<int> pulls = 0;
     std::atomic<int> loudBlocks = 0;
     std::thread device([&] {
         std::vector<float> block(256);
@@ -39,19 +41,32 @@ TEST_F(AudioThreadTest, ADeviceThreadPullsWhileFramesHandOver) {
             mixer->Render(block.data(), block.size());
             if (block.back() > 0.1f)
                 ++loudBlocks;
+            ++pulls;
             std::this_thread::yield();
         }
     });
-    for (int i = 0; i < 200; ++i) {
+    // After each frame the device must pull what that frame handed over: two more pulls, since one may
+    // have begun before the hand-over. Bounded, so a stalled device fails instead of hanging.
+    auto pulledAfterFrame = [&pulls] {
+        const int target = pulls.load() + 2;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pulls.load() < target && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return pulls.load() >= target;
+    };
+    bool devicePulled = true;
+    for (int i = 0; i < 200 && devicePulled; ++i) {
         if (i % 7 == 0)
             b.PlayOneShot(clip, 0.5f);
         a.SetVolume(static_cast<float>(i % 10) / 10.0f);
         RunFrame();
         EXPECT_TRUE(world().Service<AudioSystem>().lastMix().empty());  // the device mixes, not the frame
+        devicePulled = pulledAfterFrame();
     }
     stop = true;
     device.join();
     mixer->SetPulledByDevice(false);
+    EXPECT_TRUE(devicePulled) << "the device thread stopped pulling";
     EXPECT_GT(loudBlocks.load(), 0);
 }
 

@@ -136,6 +136,41 @@ TEST_F(WindowHostTest, TouchIsThePointerAndIsNotAlsoAMouse) {
     EXPECT_EQ(sw->releases, 1);
 }
 
+// Records the application's pauses and resumes as the game's behaviours hear them.
+class PauseProbe : public Behaviour {
+public:
+    void OnPause(bool paused) override { heard.push_back(paused); }
+    std::vector<bool> heard;
+};
+
+TEST_F(WindowHostTest, GoingToTheBackgroundAndBackIsOnePauseAndOneResume) {
+    auto& probe = Make("probe").AddComponent<PauseProbe>();
+    Frames(2);
+    auto window = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    };
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(1);
+    EXPECT_TRUE(probe.heard.empty()) << "a focus change alone is no pause";
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    Frames(1);
+    EXPECT_TRUE(world().paused());
+    window(SDL_WINDOWEVENT_SHOWN);
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(1);
+    EXPECT_FALSE(world().paused());
+    // Away and back between two frames still reaches the game as both.
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_SHOWN);
+    Frames(1);
+    EXPECT_EQ(probe.heard, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -105,6 +105,24 @@ TEST_F(DishesPlay, ReEntryAfterLeavingWithTheTapArmedStartsOver) {
     EXPECT_EQ(dishes()._countDishes_0, 3);
 }
 
+// Left during the rinse, the water loop ends with the task: the house stays quiet, and the next task's
+// tool loop plays.
+TEST_F(DishesPlay, LeftDuringTheRinseTheWaterStopsAndTheNextToolLoopPlays) {
+    EnterDishes();
+    SoapDish();
+    ASSERT_TRUE(RunUntil([this] { return tap()._activ; }, 60));
+    finger.TapAt(tap().transform().position());
+    ASSERT_TRUE(RunUntil([this] { return LongSound() == "Water"; }, 60));
+    LeaveTask();
+    EXPECT_TRUE(LongSoundSilentFor(30.0f)) << LongSound();
+
+    OpenTable();
+    ClearTable();
+    Rub(0, 0.3f, 3);
+    EXPECT_EQ(LongSound(), "Rub");
+    finger.Release();
+}
+
 // A full sponge taken again while it flies back (and while the tap turns) cannot arm the tap a second
 // time: one rinse clears the one dish in the sink, and the next dish comes in dirty.
 TEST_F(DishesPlay, TheSpongeOutOfTurnNeitherRearmsTheTapNorRinsesAgain) {

@@ -79,6 +79,10 @@ void KitchenPlayTest::DryAll() {
 
 void KitchenPlayTest::EnterTable() {
     StartHouse(RoomId::Kitchen);
+    OpenTable();
+}
+
+void KitchenPlayTest::OpenTable() {
     EnterTask(E_Level::tableKithen);
     table_ = engine::Ref<C_TableKithenMananger>(&manager<C_TableKithenMananger>(E_Level::tableKithen));
     // The tray has slid in.

@@ -39,6 +39,8 @@ protected:
 
     // From the house to the kitchen table task, the dishes ready.
     void EnterTable();
+    // The same from the kitchen already shown.
+    void OpenTable();
     C_TableKithenMananger& table() { return *table_; }
     C_RegKithen& rag() { return *table_->c_regKithen; }
     // Every dish onto the tray; waits for the rag.

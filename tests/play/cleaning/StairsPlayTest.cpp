@@ -2,21 +2,27 @@
 // the steps and fasteners, hammering the nails and turning the bolts, to the win; and left part-way.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "RepairPlayFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
+#include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_Hammer.h"
 #include "levels/cleaning/C_InstrumentSelection.h"
 #include "levels/cleaning/C_MarkTarget.h"
+#include "levels/cleaning/C_MudCleaning.h"
 #include "levels/cleaning/C_Nail.h"
 #include "levels/cleaning/C_Screwdriver.h"
 #include "levels/cleaning/C_StairsMananger.h"
 #include "levels/cleaning/C_StepInstrument.h"
+#include "levels/cleaning/StairsCarrier.h"
 
 namespace {
 
@@ -99,6 +105,135 @@ TEST_F(StairsPlayTest, LeftWithTheScrewdriverOnABoltItStartsAgainFromRest) {
     WaitWin(E_Level::stairs);
     ExpectWon(E_Level::stairs, stars);
 }
+
+// Bolts come with nails: until the third step the bolt icon is dim and a press on it carries nothing, so
+// the steps cannot be skipped; it lights with the nail icon.
+TEST_F(StairsPlayTest, TheBoltIconLightsWithTheNailIconAfterTheThirdStep) {
+    ASSERT_TRUE(RunUntil([this] { return iconOf(C_StairsMananger::kStep)._activ; }, 200));
+    C_InstrumentSelection& bolt = iconOf(C_StairsMananger::kBolt);
+    EXPECT_FALSE(bolt._activ);
+    EXPECT_EQ(bolt._color.a, 0.5f);
+    for (int i = 0; i < C_StairsMananger::kMarks; ++i)
+        Carry(C_StairsMananger::kBolt, mark(i).transform().position());
+    RunFrames(20);
+    EXPECT_EQ(m->_idMark, 0);
+    EXPECT_FALSE(m->c_nail->_activ);
+
+    LaySteps();
+    EXPECT_TRUE(bolt._activ);
+    ASSERT_TRUE(RunUntil([&bolt] { return bolt._color.a >= 1.0f; }, 60))
+        << "it fades up as the nail icon does";
+    Carry(C_StairsMananger::kBolt, mark(0).transform().position());
+    ASSERT_TRUE(RunUntil([this] { return m->_idMark == 1; }, 60));
+    EXPECT_EQ(mark(0)._idBolt, 1);
+}
+
+// Left while the screwdriver turns a bolt, its loop ends with the task: the house stays quiet, and the next
+// task's tool loop plays.
+TEST_F(StairsPlayTest, LeftWhileTurningABoltTheLoopStopsAndTheNextToolLoopPlays) {
+    LaySteps();
+    SetFasteners(3);
+    finger.PressAt(iconOf(C_StairsMananger::kScrewdriver).transform().position());
+    const Vector3 bolt = mark(3).transform().position();
+    MoveTo({bolt.x, bolt.y, 0.0f});
+    ASSERT_TRUE(RunUntil([this] { return m->c_screwdriver->_used; }, 40));
+    MoveTo({bolt.x + 0.3f, bolt.y + 0.2f, 0.0f});
+    ASSERT_EQ(LongSound(), "Screwdriver");
+    finger.Release();
+    LeaveTask();
+    EXPECT_TRUE(LongSoundSilentFor(30.0f)) << LongSound();
+
+    EnterLoft();
+    finger.PressAt(loft->c_broom->transform().position());
+    const Vector3 spot = loft->c_broom->c_mudCleaning.front()->transform().position();
+    MoveTo({spot.x, spot.y, 0.0f});
+    EXPECT_EQ(LongSound(), "ClearFlor");
+    finger.Release();
+}
+
+// A carrier tapped again during its 0.2 s placing flight and carried towards the next target: the flight
+// still holds the piece on the target it fills, so the second release lands there too. That placement is
+// not counted and the piece goes back; the first counts once with what it carried, and the task is won.
+struct RetapCase {
+    const char* name;
+    int first, second;  // the icons tapped
+    Vector3 parked;
+
+    friend void PrintTo(const RetapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StairsRetapTest : public StairsPlayTest, public ::testing::WithParamInterface<RetapCase> {
+protected:
+    bool steps() const { return GetParam().first == C_StairsMananger::kStep; }
+    StairsCarrier& carrier() const {
+        return steps() ? static_cast<StairsCarrier&>(*m->c_stepInstrument) : *m->c_nail;
+    }
+    Vector3 target(int i) const {
+        return steps() ? m->c_stepInstrument->c_stepTarget[static_cast<size_t>(i)]->transform().position()
+                       : mark(i).transform().position();
+    }
+    int counted() const { return steps() ? m->_idStepWork : m->_idMark; }
+    size_t freeTargets() const {
+        return steps() ? m->c_stepInstrument->l_allStep.size() : m->c_nail->l_allMark.size();
+    }
+    // Fills every target still free, with nails for the marks, and waits for the tool panel.
+    void FillTheRest() {
+        for (const auto& slot : std::vector(m->c_stepInstrument->l_allStep)) {
+            const int before = m->_idStepWork;
+            Carry(C_StairsMananger::kStep, slot->transform().position());
+            ASSERT_TRUE(RunUntil([this, before] { return m->_idStepWork > before; }, 60));
+        }
+        for (const auto& empty : std::vector(m->c_nail->l_allMark)) {
+            const int before = m->_idMark;
+            Carry(C_StairsMananger::kNail, empty->transform().position());
+            ASSERT_TRUE(RunUntil([this, before] { return m->_idMark > before; }, 60));
+        }
+        ASSERT_TRUE(RunUntil([this] { return m->mh_panel_1->localPosition().x <= 0.0f; }, 200));
+        RunFrame();
+    }
+};
+
+TEST_P(StairsRetapTest, APlacementLandingOnAFilledTargetGoesBackUncounted) {
+    const RetapCase& c = GetParam();
+    const int stars = PlayerData::StarAmount();
+    if (steps())
+        ASSERT_TRUE(RunUntil([this] { return iconOf(C_StairsMananger::kStep)._activ; }, 200));
+    else
+        LaySteps();
+    const size_t targets = freeTargets();
+    Carry(c.first, target(0));
+    Carry(c.second, target(1));
+    ASSERT_EQ(counted(), 0) << "the first flight is still under way";
+    RunFrames(30);
+    EXPECT_EQ(counted(), 1);
+    EXPECT_EQ(freeTargets(), targets - 1) << "the second target is still free";
+    EXPECT_FALSE(carrier()._activ);
+    ExpectNear(carrier().transform().localPosition(), c.parked);
+    if (!steps()) {
+        EXPECT_EQ(mark(0)._idBolt, c.first == C_StairsMananger::kBolt ? 1 : 0)
+            << "what the first flight carried";
+    }
+    EXPECT_EQ(log.Count(engine::Log::kExceptionPrefix), 0);
+
+    FillTheRest();
+    if (!m->c_hammer->l_allMark.empty())
+        HammerAll();
+    if (!m->c_screwdriver->l_allMark.empty())
+        TurnAll();
+    WaitWin(E_Level::stairs);
+    ExpectWon(E_Level::stairs, stars);
+}
+
+constexpr Vector3 kStepParked{-0.55f, -5.0f, 0.0f};
+constexpr Vector3 kNailParked{0.0f, -5.0f, 0.0f};
+INSTANTIATE_TEST_SUITE_P(Stairs, StairsRetapTest,
+                         ::testing::Values(RetapCase{"Step", 0, 0, kStepParked},
+                                           RetapCase{"Nail", 1, 1, kNailParked},
+                                           RetapCase{"NailThenBolt", 1, 2, kNailParked},
+                                           RetapCase{"BoltThenNail", 2, 1, kNailParked}),
+                         [](const ::testing::TestParamInfo<RetapCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Fastener stage done with nails on marks 0 to 3 and bolts on 4 and 5: the tools' rules.
 class StairsToolsTest : public StairsPlayTest {

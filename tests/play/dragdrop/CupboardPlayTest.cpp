@@ -50,10 +50,13 @@ protected:
         EXPECT_LT(frames, 600) << c.sceneObject().name();
         return frames;
     }
+    // Each pass must count one item, so an item that never counts ends the loop instead of spinning.
     void PutAll() {
         while (cupboard && cupboard->_count > 0) {
             ASSERT_FALSE(cupboard->l_usedProduct.empty());
+            const int before = cupboard->_count;
             Put(*cupboard->l_usedProduct.front());
+            ASSERT_TRUE(!cupboard || cupboard->_count < before) << "an item was not counted";
         }
     }
 };
@@ -87,9 +90,11 @@ TEST_F(CupboardPlay, HangerEmptiesAfterItsSecondAndFourthItemAndTheLastPairStays
             ASSERT_TRUE(RunUntil([&c] { return c._activ; }, 300));
         }
         const int before = cupboard->_countTarget;
+        const int left = cupboard->_count;
         EXPECT_EQ(Put(c), 13) << c.sceneObject().name();  // speed 5
         if (!cupboard)
             break;
+        ASSERT_LT(cupboard->_count, left) << "not counted: " << c.sceneObject().name();
         if (!c.HangerItem()) {
             EXPECT_EQ(cupboard->_countTarget, before) << "a shelf item does not count for the hanger";
             continue;

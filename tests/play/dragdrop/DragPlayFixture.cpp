@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
@@ -96,31 +97,46 @@ void DragPlayTest::EnterTask(E_Level task) {
     ASSERT_TRUE(RunUntil([] { return C_ReturnButton::mc_thic->activ(); }, 200));
 }
 
-void DragPlayTest::LeaveTask() {
+void DragPlayTest::TapReturnButton() {
     engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
     const engine::Vector2 c = rect.canvasRect().center();
     const float scale = rect.rootCanvas()->scaleFactor();
     finger.Tap({c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
                 c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f});
+}
+
+void DragPlayTest::LeaveTask() {
+    TapReturnButton();
     ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::returnHause; }, 600));
     WaitSwitch();
 }
 
+bool DragPlayTest::Ready(const engine::Ref<const DragMover>& item, const std::string& name) {
+    const bool ready = RunUntil([&item] { return !item || item->_activ; }, 600) && item;
+    EXPECT_TRUE(ready) << name << (item ? " never answers" : " went with its task");
+    return ready;
+}
+
 void DragPlayTest::DragToPlace(const DragMover& item) {
-    ASSERT_TRUE(RunUntil([&item] { return item._activ; }, 600)) << item.sceneObject().name();
-    const engine::Vector3 spot = item.c_target->mh_target->transform().position();
-    finger.DragWorld(item.transform().position(), {spot.x, spot.y, 0.0f}, kDragFrames);
+    const engine::Ref<const DragMover> held(item);
+    if (!Ready(held, item.sceneObject().name()))
+        return;
+    const engine::Vector3 spot = held->c_target->mh_target->transform().position();
+    finger.DragWorld(held->transform().position(), {spot.x, spot.y, 0.0f}, kDragFrames);
 }
 
 void DragPlayTest::PlaceCounted(const DragMover& item, const std::function<int()>& count) {
+    const std::string name = item.sceneObject().name();
     const int before = count();
     DragToPlace(item);
-    ASSERT_TRUE(RunUntil([&count, before] { return count() < before; }, 600)) << item.sceneObject().name();
+    ASSERT_TRUE(RunUntil([&count, before] { return count() < before; }, 600)) << name;
 }
 
 void DragPlayTest::DragAway(const DragMover& item) {
-    ASSERT_TRUE(RunUntil([&item] { return item._activ; }, 600)) << item.sceneObject().name();
-    const engine::Vector3 from = item.transform().position();
+    const engine::Ref<const DragMover> held(item);
+    if (!Ready(held, item.sceneObject().name()))
+        return;
+    const engine::Vector3 from = held->transform().position();
     finger.DragWorld(from, {from.x - 0.3f, from.y - 0.35f, 0.0f}, kDragFrames);
 }
 
@@ -147,6 +163,18 @@ void DragPlayTest::ExpectWon(E_Level task, int starsBefore) {
     EXPECT_TRUE(icon(task).clean());
     EXPECT_TRUE(icon(task).mh_level[1]->activeSelf());
     EXPECT_FALSE(icon(task).mh_level[0]->activeSelf());
+}
+
+std::string DragPlayTest::LongSound() const {
+    const engine::AudioSource& channel = *C_SaundMananger::mc_this->mh_LevelsSaundLong_0;
+    return channel.isPlaying() && channel.clip() ? channel.clip()->name : std::string();
+}
+
+bool DragPlayTest::LongSoundSilentFor(float seconds) {
+    const float end = engine::time().time + seconds;
+    RunUntil([this, end] { return !LongSound().empty() || engine::time().time >= end; },
+             static_cast<int>(seconds * 120.0f));
+    return LongSound().empty() && engine::time().time >= end;
 }
 
 void DragPlayTest::Shot(const std::string& name) {

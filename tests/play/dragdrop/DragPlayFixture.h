@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/testing/Finger.h"
@@ -64,6 +65,8 @@ protected:
     void WaitSwitch(int maxFrames = 3000);
     // Taps the icon, waits for the task to be shown and the return button to answer.
     void EnterTask(E_Level task);
+    // Taps the in-task return button where it stands.
+    void TapReturnButton();
     void LeaveTask();
     // Waits for the item to be ready, drags it onto its marker's current spot and lets go.
     void DragToPlace(const DragMover& item);
@@ -79,9 +82,18 @@ protected:
     void ExpectWonByTheLast(E_Level task, size_t placements, const std::function<void(size_t)>& place);
     // The star, the done flag and the clean icon of a won task.
     void ExpectWon(E_Level task, int starsBefore);
+    // The clip on the task long-sound channel while it plays, else empty.
+    std::string LongSound() const;
+    // Runs `seconds` of frames; false as soon as the long-sound channel plays.
+    bool LongSoundSilentFor(float seconds);
     // With HOUSE_SHOTS naming a folder, writes the screen there at 540 x 960 as `name`.png, for looking at
     // a task's screens; otherwise does nothing.
     void Shot(const std::string& name);
 
     engine::testing::Finger finger{world()};
+
+private:
+    // Waits until the item answers the pointer; the item is held weakly, as a task won early takes its
+    // items with it. False, with a failure, when it never answers or is gone.
+    bool Ready(const engine::Ref<const DragMover>& item, const std::string& name);
 };

@@ -106,25 +106,78 @@ TEST_F(AdmobHelperTest, ABannerThatKeepsFailingIsRetriedThreeTimesInTheWholeProc
     EXPECT_EQ(admob().bannerReloadCount, 3);
 }
 
-// The running load: a request for an interstitial that is still loading answers not ready and leaves the
-// load alone.
-TEST_F(AdmobHelperTest, AskingForAnAdThatIsStillLoadingKeepsTheRunningLoad) {
+// The running load: a request for an ad that is still loading answers not ready with the format's
+// not-ready status, so the next request is paced as after any unready ad, and the load is left alone.
+TEST_F(AdmobHelperTest, AskingForAnAdThatIsStillLoadingAnswersNotReadyAndKeepsTheRunningLoad) {
     Script([](admob::sim::Settings& s) {
-        s.of(admob::Format::Interstitial).neverAnswer = true;
-        s.of(admob::Format::Rewarded).neverAnswer = true;
+        for (auto f :
+             {admob::Format::Interstitial, admob::Format::Rewarded, admob::Format::RewardedInterstitial}) {
+            s.of(f).loadSeconds = 30.0f;
+        }
     });
     admob().InterInit();
     admob().RewardInit();
+    admob().RewardInterInit();
     ASSERT_EQ(admob().StatusInter(), AdEvent::LoadRequest);
     Interstitial();
+    Interstitial();  // the next icon tap is not held back as if an ad were up
     Reward();
+    Interstitial();
+    admob().ShowRewardedInterstitial(caller->Callback(), "dishes", "item");
     RunFrames(3);
     EXPECT_EQ(caller->answers, (std::vector<Answer>{{AdEvent::LoadNotAvaiable, AdType::Inter},
-                                                    {AdEvent::ShowNotAvailable, AdType::Reward}}));
+                                                    {AdEvent::LoadNotAvaiable, AdType::Inter},
+                                                    {AdEvent::ShowNotAvailable, AdType::Reward},
+                                                    {AdEvent::LoadNotAvaiable, AdType::Inter},
+                                                    {AdEvent::LoadNotAvaiable, AdType::InterReward}}));
+    EXPECT_EQ(CountEvent("ad_reward_shownotavailable"), 1) << "the rewarded notice and its event";
+    EXPECT_EQ(admob().StatusInter(), AdEvent::LoadNotAvaiable);
+    EXPECT_EQ(admob().StatusReward(), AdEvent::ShowNotAvailable);
+    EXPECT_EQ(admob().RewardInterStatus(), AdEvent::LoadNotAvaiable);
+    for (const char* format : {"interstitial", "rewarded", "rewardedInterstitial"}) {
+        EXPECT_EQ(Loads(format), 1u) << format;
+    }
+    // The first loads answer in time and serve the next request.
+    RunUntil([] { return Seconds() >= 31.0f; }, 64 * 40);
+    EXPECT_TRUE(admob().InterIsReady());
+    caller->answers.clear();
+    Interstitial();
+    RunFrame();
+    ASSERT_FALSE(caller->answers.empty());
+    EXPECT_EQ(caller->answers.front(), (Answer{AdEvent::Show, AdType::Inter}));
     EXPECT_EQ(Loads("interstitial"), 1u);
-    EXPECT_EQ(Loads("rewarded"), 1u);
-    EXPECT_EQ(admob().StatusInter(), AdEvent::LoadRequest);
-    EXPECT_EQ(admob().StatusReward(), AdEvent::LoadRequest);
+}
+
+// A load call that throws is logged and leaves the format where it was, so the next request loads again.
+TEST_F(AdmobHelperTest, ALoadCallThatThrowsLeavesTheFormatFreeToLoadAgain) {
+    struct Case {
+        admob::Format format;
+        const char* journal;
+        void (Base::Ads::AdmobHelper::*init)();
+        AdEvent (*status)(Base::Ads::AdmobHelper&);
+    };
+    const Case cases[] = {
+        {admob::Format::Interstitial, "interstitial", &Base::Ads::AdmobHelper::InterInit,
+         [](Base::Ads::AdmobHelper& a) { return a.StatusInter(); }},
+        {admob::Format::Rewarded, "rewarded", &Base::Ads::AdmobHelper::RewardInit,
+         [](Base::Ads::AdmobHelper& a) { return a.StatusReward(); }},
+        {admob::Format::RewardedInterstitial, "rewardedInterstitial",
+         &Base::Ads::AdmobHelper::RewardInterInit,
+         [](Base::Ads::AdmobHelper& a) { return a.RewardInterStatus(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.journal);
+        Script([&](admob::sim::Settings& s) { s.of(c.format).throwOnLoad = true; });
+        log.Clear();
+        (admob().*c.init)();
+        EXPECT_EQ(c.status(admob()), AdEvent::None);
+        EXPECT_TRUE(log.Contains(std::string("load call failed")));
+        Script([&](admob::sim::Settings& s) { s.of(c.format).throwOnLoad = false; });
+        (admob().*c.init)();
+        EXPECT_EQ(Loads(c.journal), 2u);
+        RunFrames(3);
+        EXPECT_EQ(c.status(admob()), AdEvent::LoadAvaiable);
+    }
 }
 
 // The paid value comes in micros; every report speaks currency units.
