@@ -16,8 +16,8 @@
 #include "levels/cleaning/C_Dishes_0.h"
 #include "levels/cleaning/C_Krane.h"
 #include "levels/cleaning/C_WispMover.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/ToolRow.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_DishesMananger::OnCreate() {
     if (auto* preloader = engine::FindObjectOfType<C_Preloader>(true))

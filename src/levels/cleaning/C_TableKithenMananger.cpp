@@ -8,7 +8,7 @@
 #include "levels/cleaning/C_Dishes_3.h"
 #include "levels/cleaning/C_MudKithen.h"
 #include "levels/cleaning/C_RegKithen.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_TableKithenMananger::StartGame() {
     c_borderAuto->StartGame();

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void SlidingTool::Park() {
     const engine::Vector3 p = transform().localPosition();

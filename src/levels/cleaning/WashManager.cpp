@@ -8,10 +8,10 @@
 #include "game/C_Level.h"
 #include "game/C_PlayerLevelDone.h"
 #include "game/C_ReturnButton.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/DealPlaces.h"
 #include "levels/cleaning/WashingTool.h"
 #include "levels/cleaning/WipingRag.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void WashManager::StartGame() {
     PlaceMud();

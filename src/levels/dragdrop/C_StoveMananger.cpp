@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_Dishes_2.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_StoveMananger::StartGame() {
     // The last dish keeps the last point; the others are shuffled over the rest.
@@ -37,19 +38,19 @@ void C_StoveMananger::AddCount() {
         C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Pots));
 }
 
+void C_StoveMananger::PlaceStands(float step) {
+    const std::size_t stands = std::min(mh_pots.size(), ac_potsSatrt.size());
+    for (std::size_t i = 0; i < stands; ++i) {
+        engine::Vector3 p = mh_pots[i]->localPosition();
+        p.x = ac_potsSatrt[i].Evaluate(step);
+        mh_pots[i]->SetLocalPosition(p);
+    }
+}
+
 engine::Routine C_StoveMananger::IEPotsStart() {
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Move));
-    const std::size_t stands = std::min(mh_pots.size(), ac_potsSatrt.size());
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * kStandsSpeed;
-        for (std::size_t i = 0; i < stands; ++i) {
-            engine::Vector3 p = mh_pots[i]->localPosition();
-            p.x = ac_potsSatrt[i].Evaluate(step);
-            mh_pots[i]->SetLocalPosition(p);
-        }
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &C_StoveMananger::PlaceStands), kStandsSpeed);
+    co_await run;
     for (std::size_t i = 0; i < c_dishesPots.size() && i < mh_potsParent.size(); ++i)
         c_dishesPots[i]->StartGame(mh_potsParent[i]);
 }

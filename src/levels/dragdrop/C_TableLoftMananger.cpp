@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "levels/dragdrop/C_Cap.h"
 #include "levels/dragdrop/C_InstrumentMover.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_TableLoftMananger::OnCreate() {
     startPosHand = mh_hand->localPosition();
@@ -52,21 +53,13 @@ engine::Routine C_TableLoftMananger::IEActivHand() {
         l_instrument[r]->AcrivInstrument(mh_instrumentParent);
         l_instrument.erase(l_instrument.begin() + static_cast<std::ptrdiff_t>(r));
     }
-    float t = 0.0f;
-    do {
-        t += engine::time().delta * kHandSpeed;
-        PlaceHand(t);
-        co_await engine::NextFrame{};
-    } while (t < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &C_TableLoftMananger::PlaceHand), kHandSpeed);
+    co_await run;
 }
 
 engine::Routine C_TableLoftMananger::IEDiactivHand() {
-    float t = 1.0f;
-    do {
-        t -= engine::time().delta * kHandSpeed;
-        PlaceHand(t);
-        co_await engine::NextFrame{};
-    } while (t > 0.0f);
+    engine::Routine run = CurveRunBack(engine::Bind(this, &C_TableLoftMananger::PlaceHand), kHandSpeed);
+    co_await run;
     if (_count <= 0)
         c_cap->ActivCap();
     else
