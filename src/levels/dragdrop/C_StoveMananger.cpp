@@ -3,23 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_Dishes_2.h"
 #include "levels/dragdrop/CurveRun.h"
+#include "levels/dragdrop/RandomPlaces.h"
 
 void C_StoveMananger::StartGame() {
     // The last dish keeps the last point; the others are shuffled over the rest.
     const std::size_t fixed = std::min(c_dishes.size(), mh_point.size());
     l_point.clear();
     for (std::size_t i = 0; i + 1 < fixed; ++i) l_point.push_back(mh_point[i]);
-    for (std::size_t i = 0; i + 1 < fixed; ++i) {
-        const auto r = static_cast<std::size_t>(engine::random().Range(0, static_cast<int>(l_point.size())));
-        c_dishes[i]->StartGame(l_point[r]);
-        l_point.erase(l_point.begin() + static_cast<std::ptrdiff_t>(r));
-    }
+    for (std::size_t i = 0; i + 1 < fixed; ++i) c_dishes[i]->StartGame(dragdrop::TakeRandom(l_point));
     if (fixed > 0)
         c_dishes[fixed - 1]->StartGame(mh_point[fixed - 1]);
     _count = static_cast<int>(c_dishes.size());
