@@ -11,6 +11,7 @@
 #include "levels/cleaning/DealPlaces.h"
 #include "levels/cleaning/WashingTool.h"
 #include "levels/cleaning/WipingRag.h"
+#include "levels/dragdrop/CountOff.h"
 #include "levels/dragdrop/CurveRun.h"
 
 void WashManager::StartGame() {
@@ -52,9 +53,9 @@ void WashManager::ActivReg() {
 }
 
 void WashManager::AddCount() {
-    _count -= 1;
+    const bool last = dragdrop::CountOff(_count);
     OnBubbleCounted();
-    if (_count > 0)
+    if (!last)
         return;
     rag().DoneWork();
     if (rules().doneLevelBeforeDoneGame)

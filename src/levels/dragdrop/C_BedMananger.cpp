@@ -6,6 +6,7 @@
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_BedObjMuver.h"
 #include "levels/dragdrop/C_Blanket.h"
+#include "levels/dragdrop/CountOff.h"
 #include "levels/dragdrop/CurveRun.h"
 
 void C_BedMananger::StartGame() {
@@ -22,10 +23,10 @@ void C_BedMananger::StartGame() {
 }
 
 void C_BedMananger::AddCount(int) {
-    _count -= 1;
+    const bool last = dragdrop::CountOff(_count);
     if (_count == kPillows)
         c_blanket->ActivGame();
-    if (_count == 0) {
+    if (last) {
         OnDoneLevel();
         StartRoutine("IEWin", IEWin());
     }

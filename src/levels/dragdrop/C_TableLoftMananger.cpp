@@ -56,7 +56,7 @@ engine::Routine C_TableLoftMananger::IEActivHand() {
 engine::Routine C_TableLoftMananger::IEDiactivHand() {
     engine::Routine run = CurveRunBack(engine::Bind(this, &C_TableLoftMananger::PlaceHand), kHandSpeed);
     co_await run;
-    if (_count <= 0)
+    if (_count == 0)
         c_cap->ActivCap();
     else
         ActivHand();

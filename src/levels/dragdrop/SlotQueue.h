@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/LevelsManagerBase.h"
+#include "levels/dragdrop/CountOff.h"
 #include "levels/dragdrop/RandomPlaces.h"
 
 namespace dragdrop {
@@ -65,8 +66,7 @@ class QueueLevel : public LevelsManagerBase {
 protected:
     void Placed(const engine::Ref<M>& item, int& count, Movers<M>& pile, Movers<M>& shown,
                 const Slots& l_point, SendToSlot<M> send, bool M::*skip = nullptr) {
-        count--;
-        if (count <= 0) {
+        if (CountOff(count)) {
             OnDoneLevel();
             StartRoutine("IEWin", IEWin());
             return;
