@@ -79,9 +79,9 @@ bool WashBubble::Clear(const std::function<void()>& action) {
     if (engine::BoxCollider* box = collider())
         box->enabled = false;
     StopAllRoutines();
-    if (r.countedStaysDrawn)
+    if (r.countedGoesHome)
         transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    else
+    if (r.countedHides)
         drawnPart().sceneObject().SetActive(false);
     return true;
 }
