@@ -16,7 +16,6 @@ constexpr engine::Vector2 kHeading{2.6f, 0.5f};
 constexpr engine::Vector2 kHeadingAt{-0.1f, 4.45f};
 constexpr float kHeadingLabel = 0.24f;
 constexpr float kGhostOutline = 0.12f;
-constexpr int kGhostGlow = 0xFF6A00;
 constexpr float kGhostGlowAlpha = 2.5f;
 }  // namespace
 
@@ -87,7 +86,7 @@ ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, engine::Co
 // The marker blinks its alpha between 0.2 and 0.6; a thick glow outline whose alpha is scaled past 1 stays
 // plainly visible at the low end and turns solid at the high end, on any backdrop.
 ShapeLook Ghost(ShapeLook look) {
-    return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGhostGlow, kGhostGlowAlpha));
+    return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGlowColour, kGhostGlowAlpha));
 }
 
 engine::Curve EaseCurve() {
