@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerLockstep.h"
 #include "engine/input/Input.h"
 
 namespace engine::testing {
@@ -60,14 +61,21 @@ Camera& TestWorld::MakeMainCamera(Vector3 position, float orthographicSize) {
 }
 
 void TestWorld::RunFrames(int n) {
-    for (int i = 0; i < n; ++i) world().Step();
+    for (int i = 0; i < n; ++i) Step();
+}
+
+void TestWorld::Step() {
+    // As the headless host does: a World on the run's clock lets its held workers answer between frames.
+    if (auto* lockstep = world().FindService<WorkerLockstep>())
+        lockstep->RunHeld();
+    world().Step();
 }
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (condition())
             return true;
-        world().Step();
+        Step();
     }
     return condition();
 }

@@ -56,6 +56,7 @@ protected:
     LogCapture log;
 
 private:
+    void Step();
     ScopedWorld scoped_;
 };
 

@@ -159,7 +159,7 @@ TEST_F(Threads, LockstepWorkersRunOneAfterAnotherOnTheirOwnThreadsOnlyWhenReleas
     std::thread([&] { lockstep.Hold(job("b")); }).join();
     lockstep.Hold([] { throw std::runtime_error("worker failed"); });
     lockstep.Hold(job("c"));
-    RunFrames(3);
+    for (int i = 0; i < 3; ++i) world().Step();  // frames alone never run them
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(lockstep.RunHeld(), 5);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a's"}));

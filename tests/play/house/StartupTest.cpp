@@ -30,6 +30,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerLockstep.h"
 #include "engine/core/World.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -79,6 +80,8 @@ protected:
         appsflyer::sim::Reset();
         firebase::sim::Journal::Clear();
         world().clock().Freeze(engine::DateTime::FromParts(2026, 6, 1, 12));
+        // SDK workers answer between frames, as in a headless run, so no path hangs on the machine's speed.
+        engine::WorkerLockstep::Enable(world());
         admob::sim::Settings s = admob::sim::Current();
         s.drawScreen = false;
         ScriptAds(s);
