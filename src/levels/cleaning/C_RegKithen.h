@@ -22,12 +22,11 @@ public:
         .outSpeed = 1.5f,
     };
 
-    C_RegKithen() : WipingRag(kRow) {}
+    C_RegKithen() : WipingRag(kRow, {&ac_startMove, &ac_returnX, &ac_returnY}) {}
 
-    // Its names for the shared curves.
-    engine::Curve& ac_startMove = ac_startPosX;
-    engine::Curve& ac_returnX = ac_returnPosX;
-    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_startMove;
+    engine::Curve ac_returnX;
+    engine::Curve ac_returnY;
     engine::Vector3 firstPos;         // world position when created
     engine::Vector3 mouseDragOldPos;  // the pointer's last accepted world point
 

@@ -25,13 +25,13 @@ public:
     static constexpr int kCobwebs = 5;
     static constexpr float kPulseSpeed = 0.8f;
 
-    C_SpongeCleaning() : RayRowTool(kRow) {}
+    C_SpongeCleaning() : RayRowTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
 
     std::vector<engine::Ref<C_Spiderweb>> c_spiderweb;
     std::vector<engine::Ref<engine::SceneObject>> mh_spiderweb;  // the cobweb objects
-    engine::Curve& ac_startGame = ac_startPosX;                  // local x of the entry and of the exit
-    engine::Curve& ac_returnX = ac_returnPosX;                   // local x and y of the flight back
-    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_startGame;                                  // local x of the entry and of the exit
+    engine::Curve ac_returnX;                                    // local x and y of the flight back
+    engine::Curve ac_returnY;
     engine::Curve ac_scaleSpiderweb;  // the pulse scale
     engine::Vector3 startPos;         // local position when created
 

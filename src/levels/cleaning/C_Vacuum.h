@@ -21,13 +21,13 @@ public:
         .exitWait = 1.0f,
     };
 
-    C_Vacuum() : RayRowTool(kRow) {}
+    C_Vacuum() : RayRowTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
 
     engine::Ref<engine::SpriteRenderer> mh_spriteRenderer;         // the animated overlay
     std::vector<std::shared_ptr<const engine::Sprite>> ms_sprite;  // its frames
-    engine::Curve& ac_startGame = ac_startPosX;                    // local x of the entry and of the exit
-    engine::Curve& ac_returnX = ac_returnPosX;                     // local x and y of the flight back
-    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_startGame;                                    // local x of the entry and of the exit
+    engine::Curve ac_returnX;                                      // local x and y of the flight back
+    engine::Curve ac_returnY;
     float _time = 0.0f;  // the animation clock
 
     // Reset and slide in.
