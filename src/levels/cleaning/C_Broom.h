@@ -1,5 +1,8 @@
-// The loft's broom: slid in, dragged over the floor it sweeps the first spot its rays find (other hits are
-// passed over) under a dust cloud; it leaves once the last spot is gone.
+// The loft's broom, slid in at the start; the dirt spots pulse once it is in.
+// Press (ready, not done): the take click, the hint arrow hidden, the pulse again.
+// Drag: it follows the pointer; the first ray that meets a dirt spot ("Mud"; other hits are passed over)
+//   plays the loop and the dust cloud and fades the spot; no spot: loop and dust stop.
+// Release: posts its click, loop and dust stop, it flies back inactive; after the last spot it leaves.
 #pragma once
 
 #include <memory>

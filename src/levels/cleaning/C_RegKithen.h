@@ -1,5 +1,8 @@
-// The kitchen table's rag: it slides in once the dishes are on the tray and wipes the dirt spots it is
-// rubbed over; it slides out when the last one is gone.
+// The kitchen table's rag, slid in once the dishes are on the tray.
+// Press: nothing of its own (no click).
+// Drag: it follows the pointer (moves under 0.1 are ignored); a dirt spot ("Mud") its ray meets plays the
+//   loop and is wiped.
+// Release: posts its click, the loop stops, it flies back inactive. The last spot sends it out at its height.
 #pragma once
 
 #include "engine/math/Curve.h"

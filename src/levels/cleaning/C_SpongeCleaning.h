@@ -1,5 +1,9 @@
-// The loft's sponge: it slides in once the floor is swept; dragged, the first thing its rays meet decides
-// (a cobweb shrinks, anything else does nothing); the fifth cobweb wins the task and the sponge leaves.
+// The loft's sponge, slid in once the floor is swept; the cobwebs pulse once it is in.
+// Press (ready, not done): the take click, the hint arrow hidden, the pulse again.
+// Drag: it follows the pointer; the first ray that meets anything decides: a cobweb ("Spiderweb") plays
+//   the loop and shrinks, anything else does nothing, no hit stops the loop.
+// Release: posts its click, the loop stops, it flies back inactive; the fifth cobweb wins the task and
+//   the sponge leaves.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,9 @@
-// The floor level's vacuum: slid in, dragged over the floor with its nozzle's rays, flown back on release;
-// after the win it leaves once it is let go.
+// The floor level's vacuum, slid in at the start.
+// Press: nothing of its own (no click, no pulse).
+// Drag (while active): the loop plays and the nozzle animates as it follows the pointer; the first ray
+//   that meets anything decides: a dirt spot ("Mud") fades, a scrap ("TrashPaper") is pulled to that ray.
+// Release: loop and animation stop and it flies back, inactive meanwhile; once the floor is clean it then
+//   waits 1 s and leaves the way it came.
 #pragma once
 
 #include <memory>
