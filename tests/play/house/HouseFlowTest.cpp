@@ -113,6 +113,9 @@ TEST_F(WinStoreTest, TheFilesHoldTheWinsStarAndCountWhenItsFrameEnds) {
     WaitSwitch();
     EXPECT_EQ(PlayerData::StarAmount(), 1);
     EXPECT_EQ(Base::DataManager::UserData->totalComplete, completed + 1);
+    // The celebration's ad was still decided on the wins before this one: a new player's first win shows
+    // none.
+    EXPECT_TRUE(log.Contains("[AdsManager] totalComplete/adShowFromLevel 0/1"));
 }
 
 // The tap reaches the clean icon and is refused for being clean; a dirty icon tapped the same way opens.
