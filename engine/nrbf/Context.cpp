@@ -293,7 +293,10 @@ Value EmitContext::Enum(std::string_view enumName, std::int32_t value) {
 }
 
 std::string EmitContext::ListName(std::string_view elementClass) const {
-    return std::string(kListClass) + "[[" + std::string(elementClass) + ", " + library_ + "]]";
+    std::string name;
+    name.reserve(kListClass.size() + elementClass.size() + library_.size() + 6);
+    name.append(kListClass).append("[[").append(elementClass).append(", ").append(library_).append("]]");
+    return name;
 }
 
 MemberType EmitContext::ClassType(std::string_view className) const {

@@ -59,9 +59,11 @@ private:
         } else {
             v = std::bit_cast<std::uint8_t>(value);
         }
+        std::uint8_t bytes[sizeof(T)];
         for (std::size_t k = 0; k < sizeof(T); ++k) {
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+            bytes[k] = static_cast<std::uint8_t>(v >> (8 * k));
         }
+        out_.insert(out_.end(), bytes, bytes + sizeof(T));
     }
 
     void I32(std::int32_t v) { Fixed(v); }
