@@ -46,6 +46,8 @@ engine::Color Rgb(int hex, float alpha = 1.0f);
 
 // The contrast ratio of two opaque colours (1 to 21, the usual measure for text on a background).
 float Contrast(engine::Color a, engine::Color b);
+// The bright outline that marks where a held thing goes.
+inline constexpr int kGlowColour = 0xFF6A00;
 // The least contrast a label keeps with what lies under it.
 inline constexpr float kLabelContrast = 4.5f;
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WriteFailureReport.h"
 
 extern char** environ;
 
@@ -55,7 +56,7 @@ const std::string& Application::deviceUniqueIdentifier() {
             WriteFileAtomically(file, id + "\n");
         } catch (const std::exception& e) {
             // Still this run's identifier; the next run tries again.
-            Log::Warning(std::string("the device identifier is not kept: ") + e.what());
+            world_.writeFailures().Report(e.what());
         }
     }
     deviceId_ = id;

@@ -3,11 +3,13 @@
 #include <exception>
 
 #include "engine/core/AtomicFile.h"
-#include "engine/core/Log.h"
+#include "engine/core/WriteFailureReport.h"
 
 namespace engine {
 
-BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file) : file_(std::move(file)) {}
+BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file,
+                                           std::shared_ptr<WriteFailureReport> failures)
+    : file_(std::move(file)), failures_(std::move(failures)) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
     {
@@ -30,13 +32,13 @@ void BackgroundFileWriter::WriteLater(std::string bytes) {
     wake_.notify_one();
 }
 
-void BackgroundFileWriter::WriteNow(std::string_view bytes) {
+bool BackgroundFileWriter::WriteNow(std::string_view bytes) {
     std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);
         generation = ++nextGeneration_;
     }
-    WriteInOrder(generation, bytes);
+    return WriteInOrder(generation, bytes);
 }
 
 void BackgroundFileWriter::Wait() {
@@ -44,12 +46,20 @@ void BackgroundFileWriter::Wait() {
     idle_.wait(lock, [this] { return !pending_ && !busy_; });
 }
 
-void BackgroundFileWriter::WriteInOrder(std::uint64_t generation, std::string_view bytes) {
+bool BackgroundFileWriter::WriteInOrder(std::uint64_t generation, std::string_view bytes) {
     std::lock_guard lock(fileMutex_);
     if (generation < writtenGeneration_)
-        return;  // newer contents are already on disk
-    WriteFileAtomically(file_, bytes);
+        return true;  // newer contents are already on disk
+    try {
+        WriteFileAtomically(file_, bytes);
+    } catch (const std::exception& e) {
+        behind_ = true;
+        failures_->Report(e.what());
+        return false;
+    }
     writtenGeneration_ = generation;
+    behind_ = false;
+    return true;
 }
 
 void BackgroundFileWriter::Run() {
@@ -63,11 +73,7 @@ void BackgroundFileWriter::Run() {
         pending_.reset();
         busy_ = true;
         lock.unlock();
-        try {
-            WriteInOrder(generation, bytes);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-        }
+        WriteInOrder(generation, bytes);
         lock.lock();
         busy_ = false;
         idle_.notify_all();

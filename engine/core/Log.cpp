@@ -109,4 +109,12 @@ void Log::RemoveSink(std::uint64_t id) {
     std::erase_if(s.sinks, [id](auto& p) { return p.first == id; });
 }
 
+std::string Log::Preview(std::string_view text, std::size_t max) {
+    if (text.size() <= max)
+        return std::string(text);
+    std::size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's log: levels, standard-error output and extra sinks (tests capture lines). Thread-safe.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -29,6 +30,9 @@ public:
     // Logs the exception currently being handled (inside a catch block).
     static void CurrentException(std::string_view context = {});
     static void Write(LogLevel level, std::string_view text);
+    // The start of a value from outside (a file, a remote answer) for a log line: at most `max` bytes,
+    // cut at a character boundary, "..." when cut. Never log such a value whole.
+    static std::string Preview(std::string_view text, std::size_t max = 40);
 
     // Standard-error output: on by default; `quiet` hides informational lines.
     static void SetStderr(bool enabled);

@@ -14,17 +14,20 @@
 #include <unistd.h>
 
 #include "engine/core/BackgroundFileWriter.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WriteFailureReport.h"
 
 namespace engine {
 
 namespace {
 
+using Value = std::variant<int, float, std::string>;
+
 // The entry's value as its declared type; none when it does not fit (a float or an out-of-range number in
 // an "int" entry, a number beyond float range, a string where a number belongs...).
-std::optional<std::variant<int, float, std::string>> ValueOf(const std::string& type,
-                                                             const nlohmann::json& v) {
+std::optional<Value> ValueOf(const std::string& type, const nlohmann::json& v) {
     if (type == "int") {
         if (v.is_number_integer() && !v.is_number_unsigned()) {
             const auto i = v.get<std::int64_t>();
@@ -43,18 +46,48 @@ std::optional<std::variant<int, float, std::string>> ValueOf(const std::string& 
             return std::nullopt;
         return static_cast<float>(d);
     }
-    if (type == "string") {
-        if (!v.is_string())
-            return std::nullopt;
-        return v.get<std::string>();
+    if (!v.is_string())
+        return std::nullopt;
+    return v.get<std::string>();
+}
+
+// What is wrong with the shape of an entry ({"type": "int" | "float" | "string", "value": ...}); empty when
+// nothing is.
+std::string ShapeFault(const nlohmann::json& entry) {
+    if (!entry.is_object())
+        return "it is no object";
+    const auto type = entry.find("type");
+    if (type == entry.end() || !type->is_string())
+        return "it has no type name";
+    const auto& name = type->get_ref<const std::string&>();
+    if (name != "int" && name != "float" && name != "string")
+        return "its type '" + Log::Preview(name) + "' is unknown";
+    if (!entry.contains("value"))
+        return "it has no value";
+    return {};
+}
+
+// The entry's value, or none with a warning naming its key: one bad entry costs only itself.
+std::optional<Value> EntryValue(const std::string& key, const nlohmann::json& entry) {
+    if (const std::string fault = ShapeFault(entry); !fault.empty()) {
+        Log::Warning("Prefs: the entry '" + Log::Preview(key) + "' is dropped: " + fault);
+        return std::nullopt;
     }
-    throw std::runtime_error("unknown type '" + type + "'");
+    const auto& type = entry["type"].get_ref<const std::string&>();
+    auto value = ValueOf(type, entry["value"]);
+    if (!value)
+        Log::Warning("Prefs: the " + type + " entry '" + Log::Preview(key) + "' holds " +
+                     JsonPreview(entry["value"]) + ", which is no " + type + "; it reads as the default");
+    return value;
 }
 
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file)
-    : file_(std::move(file)), writer_(std::make_unique<BackgroundFileWriter>(file_)) {
+Prefs::Prefs(std::filesystem::path file, std::shared_ptr<WriteFailureReport> failures)
+    : file_(std::move(file)) {
+    if (!failures)
+        failures = std::make_shared<WriteFailureReport>(file_.parent_path());
+    writer_ = std::make_unique<BackgroundFileWriter>(file_, std::move(failures));
     Load();
 }
 
@@ -69,37 +102,33 @@ void Prefs::Load() {
         Log::Warning("Prefs: removed " + tmp.string() + ", left by an interrupted save");
     if (!std::filesystem::exists(file_, ec))
         return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
+    nlohmann::json doc;
     try {
-        auto doc = nlohmann::json::parse(buf.str());
+        doc = ReadBoundedJson(file_);
         if (!doc.is_object())
-            throw std::runtime_error("not an object");
-        std::map<std::string, Value> values;
-        for (auto& [key, entry] : doc.items()) {
-            const std::string& type = entry.at("type").get_ref<const std::string&>();
-            auto value = ValueOf(type, entry.at("value"));
-            if (value)
-                values[key] = std::move(*value);
-            else
-                Log::Warning("Prefs: the " + type + " entry '" + key + "' holds " + entry.at("value").dump() +
-                             ", which is no " + type + "; it reads as the default");
-        }
-        values_ = std::move(values);
+            throw std::runtime_error("not a JSON object");
     } catch (const std::exception& e) {
-        // Keep the damaged file for a person to look at; never overwrite it.
-        std::filesystem::path aside = file_;
-        aside += ".damaged";
-        for (int i = 1; std::filesystem::exists(aside, ec); ++i) {
-            aside = file_;
-            aside += ".damaged." + std::to_string(i);
-        }
-        std::filesystem::rename(file_, aside, ec);
-        Log::Error("Prefs: the preference file " + file_.string() + " is damaged (" + e.what() +
-                   "); moved to " + aside.string() + ", starting empty");
-        values_.clear();
+        MoveAside(e.what());
+        return;
     }
+    for (const auto& [key, entry] : doc.items())
+        if (auto value = EntryValue(key, entry))
+            values_[key] = std::move(*value);
+}
+
+// Keeps the damaged file for a person to look at; never overwrites it.
+void Prefs::MoveAside(const std::string& why) {
+    std::error_code ec;
+    std::filesystem::path aside = file_;
+    aside += ".damaged";
+    for (int i = 1; std::filesystem::exists(aside, ec); ++i) {
+        aside = file_;
+        aside += ".damaged." + std::to_string(i);
+    }
+    std::filesystem::rename(file_, aside, ec);
+    Log::Error("Prefs: the preference file " + file_.string() + " is damaged (" + Log::Preview(why, 160) +
+               "); moved to " + aside.string() + ", starting empty");
+    values_.clear();
 }
 
 int Prefs::GetInt(const std::string& key, int d) const {
@@ -157,9 +186,10 @@ std::string Prefs::Serialize() const {
     return doc.dump(1);
 }
 
-void Prefs::Save() {
-    writer_->WriteNow(Serialize());
-    changed_ = false;
+bool Prefs::Save() {
+    // Still changed after a failure, so the end of the frame tries again.
+    changed_ = !writer_->WriteNow(Serialize());
+    return !changed_;
 }
 
 void Prefs::SaveInBackground() {
@@ -174,7 +204,7 @@ void Prefs::WaitForWrites() {
 }
 
 void Prefs::SaveIfChanged() {
-    if (changed_)
+    if (changed_ || writer_->behind())
         Save();
 }
 

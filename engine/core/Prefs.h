@@ -1,9 +1,10 @@
 #pragma once
 // Preference store: int, float and string values by key, kept in one file in the persistent data folder.
 // Saves are atomic (temporary file, flush, rename); the World also hands the file to a worker thread at the
-// end of every frame in which the store changed. A damaged file is moved aside, reported in the log, and
-// the store starts empty; an entry whose value does not fit its type is dropped with a warning. Reading a
-// key as another type gives the default.
+// end of every frame in which the store changed. A file that cannot be written is reported once (for the
+// folder) and the store saves again at its next change, pause or quit. A damaged file is moved aside,
+// reported in the log, and the store starts empty; an entry that is malformed or whose value does not fit
+// its type is dropped alone with a warning. Reading a key as another type gives the default.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,10 +14,12 @@
 namespace engine {
 
 class BackgroundFileWriter;
+class WriteFailureReport;
 
 class Prefs {
 public:
-    explicit Prefs(std::filesystem::path file);
+    // `failures`: where failed writes are reported (shared with the folder's other files); none: its own.
+    explicit Prefs(std::filesystem::path file, std::shared_ptr<WriteFailureReport> failures = nullptr);
     ~Prefs();
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -28,8 +31,8 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the file now (atomically). Throws std::runtime_error when it cannot be written.
-    void Save();
+    // Writes the file now (atomically); false when it cannot be written (reported, never thrown).
+    bool Save();
     void SaveIfChanged();
     // When the store changed since the last save: hands a snapshot to the worker thread and returns.
     void SaveInBackground();
@@ -41,6 +44,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
+    void MoveAside(const std::string& why);
     void Set(const std::string& key, Value v);
     std::string Serialize() const;
 

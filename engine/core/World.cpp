@@ -13,6 +13,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/WriteFailureReport.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ std::filesystem::path DefaultDataPath(const std::string& identifier) {
 World::World(WorldConfig config) : config_(std::move(config)), mainThread_(std::this_thread::get_id()) {
     if (config_.dataPath.empty())
         config_.dataPath = DefaultDataPath(config_.identifier);
+    writeFailures_ = std::make_shared<WriteFailureReport>(config_.dataPath);
     previous_ = g_current;
     g_current = this;
     routines_ = std::make_unique<RoutineScheduler>(*this);
@@ -93,7 +95,7 @@ void World::CheckMainThread(const char* what) const {
 
 Prefs& World::prefs() {
     if (!prefs_)
-        prefs_ = std::make_unique<Prefs>(config_.dataPath / "prefs.json");
+        prefs_ = std::make_unique<Prefs>(config_.dataPath / "prefs.json", writeFailures_);
     return *prefs_;
 }
 

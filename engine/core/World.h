@@ -34,6 +34,7 @@ class Application;
 class Screen;
 class Random;
 class Clock;
+class WriteFailureReport;
 
 // Thrown by engine calls made off the main thread.
 class WrongThreadError : public std::logic_error {
@@ -100,6 +101,8 @@ public:
     Clock& clock() { return *clock_; }
     const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return queue_; }
     const std::filesystem::path& dataPath() const { return config_.dataPath; }
+    // Where every writer of the data folder reports a failed write (one error a run, naming the folder).
+    WriteFailureReport& writeFailures() { return *writeFailures_; }
 
     // --- Main thread ---------------------------------------------------------------------------
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
@@ -203,6 +206,7 @@ private:
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
+    std::shared_ptr<WriteFailureReport> writeFailures_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Application> application_;

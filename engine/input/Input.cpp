@@ -18,7 +18,17 @@ struct Input::LayerSlot final : Subscription::Source {
     }
 };
 
-Input::Input(World& world) : world_(world), layer_(std::make_shared<LayerSlot>()) {
+struct Input::CaptureSlot final : Subscription::Source {
+    std::function<bool(const PointerEvent&)> capture;
+    std::uint64_t id = 0;
+    void Unsubscribe(std::uint64_t which) override {
+        if (which == id)
+            capture = nullptr;
+    }
+};
+
+Input::Input(World& world)
+    : world_(world), layer_(std::make_shared<LayerSlot>()), capture_(std::make_shared<CaptureSlot>()) {
     samplePhase_ = world.phases().Add(Phase::Input, 0, "input sampling", [this] { Sample(); });
     pointerPhase_ = world.phases().Add(Phase::Pointer, 0, "pointer dispatch", [this] { PointerPhase(); });
 }
@@ -34,6 +44,15 @@ Subscription Input::AttachLayer(PointerLayer& layer) {
     return Subscription(layer_, ++layer_->id);
 }
 
+Subscription Input::Capture(std::function<bool(const PointerEvent&)> capture) {
+    capture_->capture = std::move(capture);
+    return Subscription(capture_, ++capture_->id);
+}
+
+bool Input::captured() const {
+    return static_cast<bool>(capture_->capture);
+}
+
 bool Input::IsPointerOverUI() const {
     return layer_->layer != nullptr && layer_->layer->IsOver(frame_.position);
 }
@@ -43,10 +62,10 @@ void Input::Sample() {
     bool& held = frame_.held;
     while (!events_.empty()) {
         const PointerEvent& e = events_.front();
-        if (capture_) {
+        if (capture_->capture) {
             bool endsGamePress = e.kind == Kind::Release && held;
             bool taken = false;
-            auto capture = capture_;  // it may clear itself
+            auto capture = capture_->capture;  // it may let go of itself
             World::Guard("the pointer capture", nullptr, [&] { taken = capture(e); });
             if (taken && !endsGamePress) {
                 events_.pop_front();

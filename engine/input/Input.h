@@ -63,11 +63,10 @@ public:
     bool IsPointerOverUI() const;
 
     // --- Capture: a full-screen overlay (an ad) takes the pointer ---------------------------------
-    // While set, every event is offered to it first; events it returns true for never reach the game,
-    // except a release that ends a press the game already holds.
-    void SetCapture(std::function<bool(const PointerEvent&)> capture) { capture_ = std::move(capture); }
-    void ClearCapture() { capture_ = nullptr; }
-    bool captured() const { return static_cast<bool>(capture_); }
+    // While the handle is held (the latest one wins), every event is offered to the capture first; events
+    // it returns true for never reach the game, except a release that ends a press the game already holds.
+    [[nodiscard]] Subscription Capture(std::function<bool(const PointerEvent&)> capture);
+    bool captured() const;
 
     // The object the current press went down on (null when none or destroyed).
     SceneObject* pressedObject() const { return pressed_.get(); }
@@ -77,6 +76,7 @@ public:
 private:
     using Kind = PointerEvent::Kind;
     struct LayerSlot;
+    struct CaptureSlot;
     void Sample();
     void PointerPhase();
     void DispatchColliders();
@@ -86,7 +86,7 @@ private:
     PointerFrame frame_;
     Ref<SceneObject> pressed_;
     std::shared_ptr<LayerSlot> layer_;
-    std::function<bool(const PointerEvent&)> capture_;
+    std::shared_ptr<CaptureSlot> capture_;
     Subscription samplePhase_, pointerPhase_;
 };
 

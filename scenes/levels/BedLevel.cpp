@@ -48,6 +48,10 @@ constexpr Vector2 kShelfSize{2.3f, 1.35f};
 // at the basket's rim, clear of the things on the floor.
 constexpr float kArrowHolderY = -0.95f;
 constexpr Vector2 kItem{0.85f, 0.85f};
+// The name strip along a target's front edge, below where its things settle.
+constexpr float kSignHeight = 0.32f;
+constexpr float kSignRise = 0.24f;  // its centre above the target's bottom edge
+constexpr float kSignInset = 0.3f;
 // Where a placed thing settles, in its target's space: behind the target's collider, so that later
 // drops still meet the target first, drawn over it by its sorting order.
 constexpr float kSettledZ = 0.3f;
@@ -92,6 +96,19 @@ ShapeLook BlanketLook(int stage) {
             .cornerRadius = corners[static_cast<size_t>(stage)],
             .outlineWidth = 0.07f,
             .outlineColor = Rgb(0x2F4E9A)};
+}
+
+// A target's name on a strip along its front edge, drawn over the things placed in it.
+void Sign(SceneObject& target, const char* label, Vector2 size) {
+    SpriteChild(target, "Sign", {0.0f, -size.y * 0.5f + kSignRise, -0.05f},
+                {.size = {size.x - kSignInset, kSignHeight},
+                 .kind = engine::ShapeKind::RoundedRectangle,
+                 .color = Rgb(0xFFF3E0),
+                 .cornerRadius = 0.1f,
+                 .label = label,
+                 .labelColor = Rgb(0x3B2414),
+                 .labelSize = 0.24f},
+                kOrderProps + 1);
 }
 
 // A thing that pops up at `home` and settles at `settle` in the target named `target`.
@@ -170,23 +187,19 @@ void BuildBed(SceneObject& root) {
                                   .color = Rgb(0xD4A373),
                                   .cornerRadius = 0.3f,
                                   .outlineWidth = 0.1f,
-                                  .outlineColor = Rgb(0x8A5A33),
-                                  .label = "Toys",
-                                  .labelColor = Rgb(0x5C3A1E),
-                                  .labelSize = 0.24f});
+                                  .outlineColor = Rgb(0x8A5A33)});
+    Sign(basket, "Toys", kBasketSize);
     manager.mh_basket = &basket.transform();
     SceneObject& arrowHolder = Child(basket, "ArrowHolder", {0.0f, kArrowHolderY, 0.0f});
     manager.ac_basketMove = engine::Curve{{0.0f, kBasketOutX}, {1.0f, kBasketInX}};
-    Target(root, kShelfName, kShelfCentre, kShelfSize,
-           {.size = kShelfSize,
-            .kind = engine::ShapeKind::RoundedRectangle,
-            .color = Rgb(0xB08968),
-            .cornerRadius = 0.15f,
-            .outlineWidth = 0.1f,
-            .outlineColor = Rgb(0x7F5539),
-            .label = "Shelf",
-            .labelColor = Rgb(0x3B2414),
-            .labelSize = 0.24f});
+    SceneObject& shelfTarget = Target(root, kShelfName, kShelfCentre, kShelfSize,
+                                      {.size = kShelfSize,
+                                       .kind = engine::ShapeKind::RoundedRectangle,
+                                       .color = Rgb(0xB08968),
+                                       .cornerRadius = 0.15f,
+                                       .outlineWidth = 0.1f,
+                                       .outlineColor = Rgb(0x7F5539)});
+    Sign(shelfTarget, "Shelf", kShelfSize);
 
     for (size_t i = 0; i < kThings.size(); ++i) {
         const Thing& t = kThings[i];

@@ -36,9 +36,9 @@ constexpr std::array<float, 2> kHangerPlaceX{-0.55f, 0.55f};
 constexpr std::array<float, 2> kHangerRowY{0.85f, -0.95f};  // tops, bottoms
 constexpr std::array<float, 4> kSlotX{-2.0f, -0.67f, 0.67f, 2.0f};
 constexpr float kSlotY = -3.75f;
-constexpr float kHomeX = -4.6f;  // off screen to the left, on the slots' line: the slide moves only x
-constexpr Vector2 kClothes{1.0f, 1.0f};
-constexpr float kClothesLabel = 0.22f;  // 14 px at the 0.8 start scale
+constexpr float kHomeX = -4.6f;          // off screen to the left, on the slots' line: the slide moves only x
+constexpr Vector2 kClothes{1.1f, 1.0f};  // "Sweater" fits
+constexpr float kClothesLabel = 0.22f;   // 14 px at the 0.8 start scale
 
 enum class Goes { HangerTop, HangerBottom, ShelfTop, ShelfLow };
 

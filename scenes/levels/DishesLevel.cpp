@@ -46,6 +46,9 @@ constexpr float kPawZ = -3.0f;
 constexpr float kPawHiddenY = -6.6f;
 constexpr float kPawShownY = -3.15f;
 constexpr Vector2 kPawSize{1.5f, 1.7f};
+constexpr float kPawGlow = 0.12f;
+constexpr Vector2 kPawSign{1.9f, 0.45f};
+constexpr float kPawSignRise = 0.3f;  // the sign's centre above the paw's top
 // Sorting orders, back to front.
 constexpr int kOrderSink = 1, kOrderPaw = 2, kOrderDish = 3, kOrderDirt = 4, kOrderBubble = 5,
               kOrderWater = 6, kOrderTap = 7;
@@ -147,8 +150,8 @@ void BuildPaw(SceneObject& stage, C_DishesMananger& manager) {
             {p.type, MakeSprite("Paw_" + Name(p.type), {.size = kPawSize,
                                                         .kind = engine::ShapeKind::Ellipse,
                                                         .color = Rgb(p.colour),
-                                                        .outlineWidth = 0.07f,
-                                                        .outlineColor = Rgb(kInk)})});
+                                                        .outlineWidth = kPawGlow,
+                                                        .outlineColor = Rgb(kGlowColour)})});
     SceneObject& paw = Child(stage, "Paw", {kPawX, kPawHiddenY, kPawZ});
     Draw(paw, manager.charHands.front().sp, kOrderPaw);
     const Vector3 pads[] = {
@@ -159,6 +162,18 @@ void BuildPaw(SceneObject& stage, C_DishesMananger& manager) {
                      .kind = engine::ShapeKind::Ellipse,
                      .color = Rgb(0xF4B6C2)},
                     kOrderPaw);
+    // It comes up only for a clean dish: the glow and its sign say the dish goes here.
+    SpriteChild(paw, "Sign", {0.0f, kPawSize.y * 0.5f + kPawSignRise, -0.01f},
+                {.size = kPawSign,
+                 .kind = engine::ShapeKind::RoundedRectangle,
+                 .color = Rgb(0xFFFFFF),
+                 .cornerRadius = 0.15f,
+                 .outlineWidth = 0.05f,
+                 .outlineColor = Rgb(kGlowColour),
+                 .label = "Dish here \u25BC",
+                 .labelColor = Rgb(kInk),
+                 .labelSize = 0.24f},
+                kOrderPaw);
     paw.SetTag("Arm");
     Box(paw, kPawSize);
     manager.mh_arm = &paw.transform();

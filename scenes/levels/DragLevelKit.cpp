@@ -11,10 +11,11 @@ namespace scenes::dragkit {
 
 namespace {
 constexpr engine::Vector2 kBackdrop{5.8f, 10.2f};
-constexpr engine::Vector2 kHeading{2.3f, 0.5f};
-constexpr float kHeadingY = 4.45f;  // between the return button and the star counter
+// Between the return button and the star counter, in the room they leave.
+constexpr engine::Vector2 kHeading{2.6f, 0.5f};
+constexpr engine::Vector2 kHeadingAt{-0.1f, 4.45f};
+constexpr float kHeadingLabel = 0.24f;
 constexpr float kGhostOutline = 0.12f;
-constexpr int kGhostGlow = 0xFF6A00;
 constexpr float kGhostGlowAlpha = 2.5f;
 }  // namespace
 
@@ -29,14 +30,14 @@ engine::SceneObject& TaskRoot(engine::SceneObject& root, E_Level task, const std
 }
 
 engine::SceneObject& Heading(engine::SceneObject& parent, const std::string& heading) {
-    return SpriteChild(parent, "Heading", {0.0f, kHeadingY, 0.0f},
+    return SpriteChild(parent, "Heading", {kHeadingAt.x, kHeadingAt.y, 0.0f},
                        {.size = kHeading,
                         .kind = engine::ShapeKind::RoundedRectangle,
                         .color = Rgb(0xFFFFFF, 0.85f),
                         .cornerRadius = 0.25f,
                         .label = heading,
                         .labelColor = Rgb(0x3B2F2A),
-                        .labelSize = 0.26f},
+                        .labelSize = kHeadingLabel},
                        kOrderFurniture);
 }
 
@@ -85,7 +86,7 @@ ShapeLook SeeThrough(ShapeLook look, float alpha, float outlineWidth, engine::Co
 // The marker blinks its alpha between 0.2 and 0.6; a thick glow outline whose alpha is scaled past 1 stays
 // plainly visible at the low end and turns solid at the high end, on any backdrop.
 ShapeLook Ghost(ShapeLook look) {
-    return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGhostGlow, kGhostGlowAlpha));
+    return SeeThrough(std::move(look), 0.8f, kGhostOutline, Rgb(kGlowColour, kGhostGlowAlpha));
 }
 
 engine::Curve EaseCurve() {

@@ -5,6 +5,7 @@
 // about z 0, so the tools and the turning area over the stairs stand in front of it, and everything the
 // tools' and carriers' rays look for lies within their 10 units behind them.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -36,7 +37,13 @@ constexpr int kWood = 0xB9834F;
 constexpr int kWoodDark = 0x7A5234;
 constexpr int kHighlight = 0xFFB300;
 constexpr float kTitleY = 3.55f;  // under the HUD
-constexpr Vector2 kStepSize{1.9f, 0.42f};
+// What the player carries is at least 64 px on its shorter side in the 486 x 864 window.
+constexpr Vector2 kStepSize{1.9f, 0.76f};
+constexpr float kFastener = 0.76f;      // a nail or bolt while carried
+constexpr float kFastenerMark = 0.5f;   // where one goes on a step
+constexpr float kFastenerIcon = 0.46f;  // on its panel icon
+constexpr float kScrewdriverPictureY = -0.4f;
+constexpr float kScrewdriverPictureScale = 0.6f;
 constexpr std::array<Vector3, 3> kSlots{{{-1.05f, -1.55f, 0.0f}, {0.0f, -0.05f, 0.0f}, {1.05f, 1.45f, 0.0f}}};
 constexpr float kMarkDx = 0.55f;  // marks left and right of a step's middle
 constexpr float kMarkZ = -0.1f;   // in front of the step slots
@@ -50,9 +57,16 @@ constexpr float kPanel0Z = -5.0f;  // world 3
 constexpr float kPanel1Z = -9.0f;  // world -1
 constexpr float kPanel1OutX = 6.2f;
 constexpr std::array<float, 3> kPanel0IconX{-1.65f, 0.0f, 1.65f};
-constexpr std::array<float, 2> kPanel1IconX{-1.2f, 1.2f};
+constexpr std::array<float, 2> kPanel1IconX{-1.25f, 1.25f};
 constexpr Vector2 kIconSize{1.45f, 1.3f};
-constexpr Vector2 kToolIconSize{2.0f, 1.3f};
+constexpr Vector2 kToolIconSize{2.4f, 1.3f};
+// The hammer hangs down the middle of its icon (as a picture, and once it is back), so its label stands
+// to the right of it and the picture to the left.
+constexpr float kHammerLabelX = 0.62f;
+constexpr float kHammerLabel = 0.2f;  // 17 px, clear of the handle
+constexpr float kIconLabel = 0.24f;
+constexpr Vector2 kHammerPictureAt{-0.55f, 0.3f};
+constexpr float kHammerPictureScale = 0.5f;
 constexpr float kToolHolderZ = -0.5f;  // tools in front of their panel: world -1.5
 // Carriers wait below the screen, in front of the stairs (world 2).
 constexpr Vector3 kCarrierHolder{0.0f, -1.5f, -6.0f};
@@ -89,7 +103,7 @@ SpritePtr BoltSprite(float size) {
                                .outlineWidth = 0.05f,
                                .outlineColor = Rgb(0x6E5518),
                                .label = "+",
-                               .labelColor = Rgb(0x6E5518),
+                               .labelColor = Rgb(kInk),
                                .labelSize = size * 0.8f});
 }
 
@@ -171,7 +185,8 @@ C_MarkTarget& BuildMark(SceneObject& root, int i, C_Hammer& hammer, C_Screwdrive
 }
 
 C_InstrumentSelection& BuildIcon(SceneObject& panel, C_StairsMananger& manager, int id, float x,
-                                 const char* label, Vector2 size) {
+                                 const char* label, Vector2 size, float labelX = 0.0f,
+                                 float labelSize = kIconLabel) {
     SceneObject& icon = SpriteChild(panel, std::string("Icon_") + label, {x, 0.05f, -0.05f},
                                     {.size = size,
                                      .kind = ShapeKind::RoundedRectangle,
@@ -180,12 +195,12 @@ C_InstrumentSelection& BuildIcon(SceneObject& panel, C_StairsMananger& manager, 
                                      .outlineWidth = 0.05f,
                                      .outlineColor = Rgb(kWoodDark)},
                                     kOrderIcon);
-    SpriteChild(icon, "Label", {0.0f, -0.45f, -0.02f},
-                {.size = {size.x, 0.3f},
+    SpriteChild(icon, "Label", {labelX, -0.45f, -0.02f},
+                {.size = {size.x - 2.0f * std::fabs(labelX), 0.3f},
                  .color = Rgb(0xFFFFFF, 0.0f),
                  .label = label,
                  .labelColor = Rgb(kInk),
-                 .labelSize = 0.24f},
+                 .labelSize = labelSize},
                 kOrderPicture);
     Box(icon, size);
     auto& selection = icon.AddComponent<C_InstrumentSelection>();
@@ -238,9 +253,9 @@ C_Nail& BuildFastenerCarrier(SceneObject& holder) {
     auto& nail = carrier.AddComponent<C_Nail>();
     nail.mh_ray = &ray.transform();
     nail.mh_nail = &drawn.transform();
-    nail.mh_SpriteRenderer = &Draw(drawn, NailSprite(0.46f), kOrderCarried);
-    nail.ms_usedSprite = {NailSprite(0.46f), BoltSprite(0.46f)};
-    nail.ms_markSprite = {NailSprite(0.4f), BoltSprite(0.4f)};
+    nail.mh_SpriteRenderer = &Draw(drawn, NailSprite(kFastener), kOrderCarried);
+    nail.ms_usedSprite = {NailSprite(kFastener), BoltSprite(kFastener)};
+    nail.ms_markSprite = {NailSprite(kFastenerMark), BoltSprite(kFastenerMark)};
     nail.ac_returnX = ReturnCurve();
     nail.ac_returnY = ReturnCurve();
     return nail;
@@ -364,13 +379,14 @@ void BuildStairs(SceneObject& root) {
                                                            labels0[static_cast<size_t>(id)], kIconSize));
     const std::array<const char*, 2> labels1{"Hammer", "Screwdriver"};
     for (int i = 0; i < 2; ++i)
-        manager.c_instrumentSelection.push_back(&BuildIcon(panel1, manager, C_StairsMananger::kHammer + i,
-                                                           kPanel1IconX[static_cast<size_t>(i)],
-                                                           labels1[static_cast<size_t>(i)], kToolIconSize));
+        manager.c_instrumentSelection.push_back(
+            &BuildIcon(panel1, manager, C_StairsMananger::kHammer + i, kPanel1IconX[static_cast<size_t>(i)],
+                       labels1[static_cast<size_t>(i)], kToolIconSize, i == 0 ? kHammerLabelX : 0.0f,
+                       i == 0 ? kHammerLabel : kIconLabel));
     IconPicture(*manager.c_instrumentSelection[0], MakeSprite("StepIcon", PlankLook(kWood, kWoodDark, 0.05f)),
-                {0.55f, 0.9f, 1.0f});
-    IconPicture(*manager.c_instrumentSelection[1], NailSprite(0.46f));
-    IconPicture(*manager.c_instrumentSelection[2], BoltSprite(0.46f));
+                {0.55f, 0.5f, 1.0f});
+    IconPicture(*manager.c_instrumentSelection[1], NailSprite(kFastenerIcon));
+    IconPicture(*manager.c_instrumentSelection[2], BoltSprite(kFastenerIcon));
     // Bolts are offered with nails, once the steps are laid; the screwdriver icon always answers.
     C_InstrumentSelection& nailIcon = *manager.c_instrumentSelection[C_StairsMananger::kNail];
     C_InstrumentSelection& boltIcon = *manager.c_instrumentSelection[C_StairsMananger::kBolt];
@@ -380,13 +396,16 @@ void BuildStairs(SceneObject& root) {
     // The tools as pictures lying on their icons until they are brought out.
     for (int i = 0; i < 2; ++i) {
         const auto id = static_cast<size_t>(C_StairsMananger::kHammer + i);
-        SceneObject& picture = Child(manager.c_instrumentSelection[id]->sceneObject(), "ToolPicture",
-                                     {0.0f, i == 0 ? -0.05f : -0.4f, -0.02f});
-        if (i == 0)
+        const bool hammer = i == 0;
+        SceneObject& picture = Child(
+            manager.c_instrumentSelection[id]->sceneObject(), "ToolPicture",
+            {hammer ? kHammerPictureAt.x : 0.0f, hammer ? kHammerPictureAt.y : kScrewdriverPictureY, -0.02f});
+        if (hammer)
             DrawHammer(picture, kOrderPicture);
         else
             DrawScrewdriver(picture, kOrderPicture);
-        picture.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+        const float scale = hammer ? kHammerPictureScale : kScrewdriverPictureScale;
+        picture.transform().SetLocalScale({scale, scale, 1.0f});
         manager.mh_instrumentSpriteRenderer[static_cast<size_t>(i)] =
             picture.GetComponent<engine::SpriteRenderer>();
     }

@@ -30,6 +30,7 @@ constexpr std::array<float, 2> kStandOffX{-4.6f, 4.6f};  // off screen until the
 constexpr std::array<float, 2> kStandInX{-1.2f, 1.2f};
 constexpr float kPotOnStand = 0.6f;
 constexpr Vector2 kDish{0.85f, 0.85f};
+constexpr float kDishLabel = 0.18f;  // "Teapot" inside its round dish
 constexpr Vector2 kPot{1.3f, 0.95f};
 constexpr std::array<int, 2> kPotColours{0xB23A48, 0x3D5A80};
 
@@ -116,9 +117,10 @@ void BuildStove(SceneObject& root) {
     }
     for (size_t i = 0; i < kDishes.size(); ++i) {
         const Dish& d = kDishes[i];
-        manager.c_dishes.push_back(&Prop(*manager.mh_point[i], d.name,
-                                         PropLook(d.name, d.kind, d.colour, kDish), manager, rackMarker,
-                                         "DishRack"));
+        ShapeLook look = PropLook(d.name, d.kind, d.colour, kDish);
+        look.labelSize = kDishLabel;
+        manager.c_dishes.push_back(
+            &Prop(*manager.mh_point[i], d.name, look, manager, rackMarker, "DishRack"));
     }
 
     // The stands wait off screen with their pots; their slide curves bring them under the burners.

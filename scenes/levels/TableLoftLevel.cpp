@@ -32,10 +32,13 @@ constexpr float kHandX = -1.1f;  // from the holder, which is snapped to the rig
 constexpr float kHandAwayY = -7.2f;
 constexpr float kHandInY = -3.4f;
 constexpr Vector2 kHand{1.3f, 2.7f};
-constexpr float kGripY = 0.95f;  // where the paw holds the tool, from the hand's centre
-constexpr float kParkY = -9.0f;  // tools wait out of view until the paw brings them
-constexpr Vector2 kTool{1.0f, 1.0f};
+constexpr float kGripY = 0.95f;             // where the paw holds the tool, from the hand's centre
+constexpr float kParkY = -9.0f;             // tools wait out of view until the paw brings them
+constexpr Vector2 kTool{1.25f, 1.0f};       // "Hammer" fits
 constexpr int kLidOrder = kOrderProps + 1;  // a shut lid covers the tools in the box
+// The lid's arrow parent below the hinge: the arrow above it points at the shut lid's top and stands on the
+// open lid, clear of the compartments.
+constexpr float kLidArrowDrop = 0.5f;
 
 struct Tool {
     const char* name;
@@ -95,7 +98,7 @@ C_Cap& BuildLid(SceneObject& root, C_TableLoftMananger& manager) {
     Box(lid, kBoxSize, {0.0f, -kBoxSize.y * 0.5f});
     auto& cap = lid.AddComponent<C_Cap>();
     cap.c_tableLoftMananger = &manager;
-    cap.mh_arrowParent = &Child(root, "LidArrow", {kBoxCentre.x, kBoxCentre.y, kZTargets - 0.6f});
+    cap.mh_arrowParent = &Child(root, "LidArrow", {kBoxCentre.x, hinge - kLidArrowDrop, kZTargets - 0.6f});
     cap.mh_capSpriteRenderer = lid.GetComponent<engine::SpriteRenderer>();
     cap.ms_capSprite = {cap.mh_capSpriteRenderer->sprite(),
                         MakeSprite("LidOpen", LidLook(kLidOpen, {0.5f, 0.0f}, ""))};

@@ -19,24 +19,25 @@ using engine::Vector2;
 using namespace scenes::dragkit;
 
 // ---- Layout (world units under the task root) ----
-constexpr Vector2 kTvCentre{0.0f, 2.55f};
+constexpr Vector2 kTvCentre{0.0f, 2.85f};
 constexpr Vector2 kTvSize{3.8f, 2.3f};
 constexpr Vector2 kScreenSize{3.4f, 1.9f};
-constexpr Vector2 kShelfCentre{0.0f, 0.35f};  // the places' parent; DVDs stand on its board
+constexpr Vector2 kShelfCentre{0.0f, 0.65f};  // the places' parent; DVDs stand on its board
 constexpr Vector2 kShelfSize{5.4f, 1.4f};
 constexpr std::array<float, 6> kPlaceX{-2.1f, -1.26f, -0.42f, 0.42f, 1.26f, 2.1f};
-constexpr Vector2 kPlayerCentre{0.0f, -1.1f};
+// Low enough that the hint arrow over its button (1.2 up, 1.2 across) stays below the shelf's DVDs.
+constexpr Vector2 kPlayerCentre{0.0f, -1.95f};
 constexpr Vector2 kPlayerSize{3.0f, 0.8f};
 constexpr float kButtonX = 0.9f;  // on the player
 constexpr Vector2 kButton{0.75f, 0.75f};
-constexpr std::array<Vector2, 2> kLights{{{-2.35f, 2.9f}, {2.35f, 2.9f}}};  // wall lamps beside the TV
+constexpr std::array<Vector2, 2> kLights{{{-2.35f, 3.2f}, {2.35f, 3.2f}}};  // wall lamps beside the TV
 constexpr std::array<Vector2, 6> kStarts{{
-    {-1.75f, -2.55f},
-    {0.0f, -2.55f},
-    {1.75f, -2.55f},
-    {-1.75f, -3.95f},
-    {0.0f, -3.95f},
-    {1.75f, -3.95f},
+    {-1.75f, -2.95f},
+    {0.0f, -2.95f},
+    {1.75f, -2.95f},
+    {-1.75f, -4.35f},
+    {0.0f, -4.35f},
+    {1.75f, -4.35f},
 }};
 constexpr Vector2 kCover{0.8f, 1.05f};  // the DVD's collider, lying or standing
 constexpr Vector2 kSpine{0.72f, 1.05f};
@@ -184,8 +185,8 @@ void BuildButton(SceneObject& root, C_TVMananger& manager, SceneObject& film) {
 
 void BuildTv(SceneObject& root) {
     TaskRoot(root, E_Level::tv, "Put DVDs away");
-    SpriteChild(root, "Rug", {0.0f, -3.25f, kZTargets + 0.6f},
-                {.size = {5.4f, 2.9f},
+    SpriteChild(root, "Rug", {0.0f, -3.65f, kZTargets + 0.6f},
+                {.size = {5.4f, 2.6f},
                  .kind = engine::ShapeKind::RoundedRectangle,
                  .color = Rgb(0xB9D7E0),
                  .cornerRadius = 0.35f},

@@ -28,7 +28,7 @@ inline constexpr float kTitleY = -4.55f;  // below the tools, clear of the HUD a
 inline constexpr engine::Vector3 kToolLine{0.0f, -3.6f, -1.0f};
 inline constexpr float kToolParkedX = 4.3f;  // off the right edge of the screen
 inline constexpr float kToolRestX = 1.4f;
-inline constexpr engine::Vector2 kToolSize{1.2f, 0.8f};
+inline constexpr engine::Vector2 kToolSize{1.3f, 0.8f};  // "Vacuum" fits
 inline constexpr float kMudZ = 0.0f;
 inline constexpr engine::Vector2 kMudSize{1.25f, 1.0f};
 // Bubbles lie behind the dirt, so the washing ray meets dirt first; unmade bubbles wait off screen, where

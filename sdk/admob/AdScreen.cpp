@@ -4,14 +4,14 @@
 #include <string>
 
 #include "admob/Runtime.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -98,8 +98,6 @@ AdScreen& AdScreen::Open(Format format) {
     full.SetSizeDelta({0.0f, 0.0f});
     auto& backImage = backdrop.AddComponent<engine::ui::Image>();
     backImage.SetColor(kBackdrop);
-    auto& tap = backdrop.AddComponent<engine::ui::Button>();
-    tap.SetTargetGraphic(&backImage);
 
     engine::SceneObject& panel = Child(backdrop, "Panel", {0.0f, 0.0f}, kPanelSize);
     auto& panelImage = panel.AddComponent<engine::ui::Image>();
@@ -115,18 +113,60 @@ AdScreen& AdScreen::Open(Format format) {
 
     auto& screen = root.AddComponent<AdScreen>();
     screen.countdown_ = &Label(panel, "Countdown", kCountdownPosition, "", 40.0f, kInk);
-    tap.onClick.AddListener(engine::Bind(&screen, &AdScreen::OnTap));
     if (Rewarded(format)) {
         engine::SceneObject& reward = Child(panel, "RewardButton", kRewardPosition, kRewardSize);
-        auto& rewardImage = reward.AddComponent<engine::ui::Image>();
-        rewardImage.SetColor(kRewardButton);
-        auto& rewardButton = reward.AddComponent<engine::ui::Button>();
-        rewardButton.SetTargetGraphic(&rewardImage);
-        rewardButton.onClick.AddListener(engine::Bind(&screen, &AdScreen::OnReward));
+        reward.AddComponent<engine::ui::Image>().SetColor(kRewardButton);
         Label(reward, "Text", {0.0f, 0.0f}, "Get reward", 52.0f, kLight);
+        screen.rewardButton_ = &reward;
     }
-    (void)panelImage;
+    // Taps are read from the pointer itself, before the UI and the colliders, so none reaches the game.
+    screen.capture_ = world.Service<engine::Input>().Capture(
+        [self = engine::Ref<AdScreen>(&screen)](const engine::PointerEvent& e) {
+            return self && self->TakePointer(e);
+        });
     return screen;
+}
+
+bool AdScreen::TakePointer(const engine::PointerEvent& e) {
+    const bool up = IsUp();
+    switch (e.kind) {
+        case engine::PointerEvent::Kind::Press:
+            if (!up) {
+                return false;  // closed in this frame: the press lands on the game
+            }
+            pressed_ = true;
+            pressedReward_ = OnRewardButton(e.position);
+            return true;
+        case engine::PointerEvent::Kind::Move:
+            return up || pressed_;
+        case engine::PointerEvent::Kind::Release:
+            if (!pressed_) {
+                return up;
+            }
+            pressed_ = false;
+            if (up && OnRewardButton(e.position) == pressedReward_) {
+                pressedReward_ ? OnReward() : OnTap();
+            }
+            return true;
+    }
+    return false;
+}
+
+bool AdScreen::IsUp() const {
+    auto* rt = world().FindService<Runtime>();
+    return rt && rt->screen.get() == this;
+}
+
+bool AdScreen::OnRewardButton(engine::Vector2 screen) const {
+    if (!rewardButton_) {
+        return false;
+    }
+    for (const engine::ui::UiHit& hit : engine::ui::EventSystem::Of(world()).RaycastAll(screen)) {
+        if (hit.object.get() == rewardButton_.get()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AdScreen::OnUpdate() {

@@ -68,9 +68,36 @@ void BannerView::LoadAd(const AdRequest& request) {
             return;
         }
         loaded_ = true;
+        impressed_ = false;
         Redraw();
         if (OnBannerAdLoaded) {
             OnBannerAdLoaded();
+        }
+        ImpressionSoon();
+    });
+}
+
+void BannerView::ImpressionSoon() {
+    if (impressed_ || !loaded_ || !visible_ || destroyed_ || !engine::IsMainThread()) {
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    detail::Runtime::Get("banner impression").After(0.0f, [this, alive] {
+        auto live = alive.lock();
+        if (!live || !*live || impressed_ || !loaded_ || !visible_ || destroyed_) {
+            return;
+        }
+        const sim::Settings settings = detail::CurrentSettings();
+        if (!settings.recordImpression) {
+            return;
+        }
+        impressed_ = true;
+        detail::Record("admob.banner.Impression", "{\"unit\":\"" + unitId_ + "\"}");
+        if (OnAdImpressionRecorded) {
+            OnAdImpressionRecorded();
+        }
+        if (OnAdPaid) {
+            OnAdPaid(AdValue{settings.paidMicros, settings.currency, AdValue::Precision::Estimated});
         }
     });
 }
@@ -79,6 +106,7 @@ void BannerView::Show() {
     detail::Record("admob.banner.Show", "");
     visible_ = true;
     Redraw();
+    ImpressionSoon();
 }
 
 void BannerView::Hide() {

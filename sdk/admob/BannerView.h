@@ -1,5 +1,6 @@
 // The stand-in SDK's banner view: loads into a strip at the top or bottom of the screen (or a custom
-// place), shown until hidden or destroyed. Handlers run on the main thread.
+// place), shown until hidden or destroyed. A loaded view records one impression, with its paid value, the
+// first time it is on screen. Handlers run on the main thread.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,7 @@ public:
     std::function<void()> OnBannerAdLoaded;
     std::function<void(const AdError&)> OnBannerAdLoadFailed;
     std::function<void()> OnAdFullScreenContentOpened;
+    std::function<void()> OnAdImpressionRecorded;
     std::function<void(const AdValue&)> OnAdPaid;
 
     void LoadAd(const AdRequest& request);
@@ -54,8 +56,11 @@ private:
     bool loaded_ = false;
     bool visible_ = true;
     bool destroyed_ = false;
+    bool impressed_ = false;  // the loaded ad has been seen
     // What the player sees while the banner is loaded and shown.
     void Redraw();
+    // Records the impression in the next frame when the loaded ad is still on screen then.
+    void ImpressionSoon();
     engine::Ref<engine::SceneObject> drawn_;
 };
 

@@ -56,12 +56,14 @@ void AppendAnalyticsLine(const std::string& jsonLine) {
         return;
     }
     static std::mutex fileMutex;
+    static std::filesystem::path warnedFolder;  // one warning a folder, not one an event
     std::lock_guard lock(fileMutex);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::ofstream out(folder / "analytics.jsonl", std::ios::app);
     out << jsonLine << '\n';
-    if (!out) {
+    if (!out && folder != warnedFolder) {
+        warnedFolder = folder;
         Log(LogLevel::Warning, "[sdk] cannot append to analytics.jsonl in " + folder.string());
     }
 }

@@ -1,15 +1,15 @@
 #include "firebase/RemoteConfig.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 
+#include "engine/core/BoundedJson.h"
+#include "engine/core/Log.h"
 #include "firebase/Host.h"
 #include "firebase/Journal.h"
 #include "firebase/SimDetail.h"
@@ -75,15 +75,18 @@ FetchOutcome ReadRemoteFile() {
         out.values = Values{};
         return out;
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = ordered_json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    try {
+        doc = engine::ReadBoundedJson(path);
+        if (!doc.is_object()) {
+            throw std::runtime_error("not a JSON object");
+        }
+    } catch (const std::exception& e) {
         out.status = LastFetchStatus::Failure;
         out.reason = FetchFailureReason::Error;
-        out.error = "remote_config.json is not a JSON object";
-        sim::Log(sim::LogLevel::Error, "[remote_config] " + path.string() + " is not a valid JSON object");
+        out.error = "remote_config.json is refused";
+        sim::Log(sim::LogLevel::Error, "[remote_config] " + path.string() + " is refused (" +
+                                           engine::Log::Preview(e.what(), 160) + ")");
         return out;
     }
     Values values;

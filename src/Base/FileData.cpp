@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WriteFailureReport.h"
 
 namespace Base {
 namespace {
@@ -40,6 +41,10 @@ std::filesystem::path FileData::PathOf(const std::string& fileName) {
 
 SaveResult FileData::Failed(const std::exception& e, const ErrorCallback& onError) {
     engine::Log::Exception(e);
+    return PassOn(e, onError);
+}
+
+SaveResult FileData::PassOn(const std::exception& e, const ErrorCallback& onError) {
     if (onError) {
         onError(e);
     }
@@ -61,33 +66,60 @@ SaveResult FileData::WriteGraph(const std::string& fileName, const std::vector<s
         }
         return {true, {}};
     } catch (const std::exception& e) {
-        return Failed(e, onError);
+        // A folder that cannot be written is reported once a run, not at every save.
+        engine::world().writeFailures().Report(e.what());
+        return PassOn(e, onError);
     }
 }
 
 void FileData::ReadGraph(const std::string& fileName,
                          const std::function<void(const std::vector<std::uint8_t>&)>& deserialize) {
+    const auto path = PathOf(fileName);
     try {
-        const auto path = PathOf(fileName);
         RemoveStaleTemporary(path);
         if (!std::filesystem::exists(path)) {
             engine::Log::Warning("[LoadData] Error " + fileName + " NOT found");
             return;
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw std::runtime_error("cannot open " + path.string());
-        }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            throw std::runtime_error("cannot read " + path.string());
-        }
-        deserialize(bytes);
-        engine::Log::Info("[LoadData] Done: " + fileName);
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
+        return;
     }
+    try {
+        deserialize(ReadWhole(path));
+        engine::Log::Info("[LoadData] Done: " + fileName);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e, "[LoadData] the save file " + path.string() + " cannot be read; " +
+                                      MoveAside(path) + ", a fresh profile starts");
+    }
+}
+
+std::vector<std::uint8_t> FileData::ReadWhole(const std::filesystem::path& path) {
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    if (size > kMaxFileBytes) {
+        throw std::runtime_error(std::to_string(size) + " bytes, far more than a save file holds");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return bytes;
+}
+
+std::string FileData::MoveAside(const std::filesystem::path& path) {
+    // Only the newest damaged copy is kept; the next save would replace the file itself.
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        return "it could not be moved aside (" + ec.message() + ")";
+    }
+    return "moved to " + aside.string();
 }
 
 void FileData::Delete(const std::string& fileName) {

@@ -1,7 +1,9 @@
 // Save-file layer: writes one record graph to <persistent data folder>/<fileName>.gd and reads
-// it back. A save replaces the file atomically, so a failed save leaves the previous file intact.
+// it back. A save replaces the file atomically, so a failed save leaves the previous file intact; a folder
+// that cannot be written is reported once a run.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -41,7 +43,8 @@ public:
         return WriteGraph(fileName, bytes, onError);
     }
 
-    // None when the file is missing (a warning), damaged, foreign or holds a null root.
+    // None when the file is missing (a warning), damaged, foreign or holds a null root. A file that cannot
+    // be read (damaged, foreign, far too large) is moved aside to <name>.gd.damaged first.
     template <engine::nrbf::Record T>
     static std::shared_ptr<T> Load(const std::string& fileName) {
         std::shared_ptr<T> result;
@@ -58,6 +61,13 @@ private:
                                  const ErrorCallback& onError);
     // Logs the failure, passes it to onError when given and returns it.
     static SaveResult Failed(const std::exception& e, const ErrorCallback& onError);
+    // Passes the failure to onError when given and returns it.
+    static SaveResult PassOn(const std::exception& e, const ErrorCallback& onError);
+    // Far above any real save (a few kilobytes): a larger file is refused before it is read.
+    static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+    static std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path);
+    // Renames the file to <path>.damaged, replacing an older one; says where it went for the log.
+    static std::string MoveAside(const std::filesystem::path& path);
     static void ReadGraph(const std::string& fileName,
                           const std::function<void(const std::vector<std::uint8_t>&)>& deserialize);
 };

@@ -68,7 +68,8 @@ std::int64_t ItemData::timeTrial() {
             _timeTrial = *ticks;
         } else {
             // A damaged trial preference means no trial rather than a failed catalogue load.
-            engine::Log::Warning("ItemData " + key + ": trial time \"" + stored + "\" is not a number");
+            engine::Log::Warning("ItemData " + key + ": trial time \"" + engine::Log::Preview(stored) +
+                                 "\" is not a number");
         }
     }
     return _timeTrial;

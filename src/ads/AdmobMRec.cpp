@@ -132,6 +132,10 @@ engine::Routine AdmobMRec::LoadAd(MRecCallback result, BannerPos position, AdOff
         if (self)
             self->OnLoadFailed(error, timeOut);
     };
+    ad->OnAdImpressionRecorded = [self] {
+        if (self)
+            self->SetStatus(AdEvent::ShowSuccess);
+    };
     ad->OnAdPaid = [](const admob::AdValue& value) {
         AdsManager::LogImpressionData(AdMediation::ADMOB, value, "");
     };

@@ -16,6 +16,12 @@ namespace rc = firebase::remote_config;
 namespace {
 
 constexpr const char* kRemote = "-------> Firebase Remote: ";
+// Remote values come from outside: the log shows their start only.
+constexpr std::size_t kLoggedValueChars = 120;
+
+std::string Logged(std::string_view remote) {
+    return Log::Preview(remote, kLoggedValueChars);
+}
 
 // A moment as the en-US culture shows it: "12/27/2026 5:03:24 PM" (UTC).
 std::string EnUsTime(std::int64_t ms) {
@@ -170,7 +176,7 @@ void FirebaseManager::Activated(const firebase::Task<bool>& task,
                   EnUsTime(info.fetchTimeMs) + ").");
         std::string all = "[Firebase] DoFetchRemoteData";
         for (const auto& key : rc::Keys()) {
-            all += "\n" + key + ": " + rc::GetValue(key).StringValue();
+            all += "\n" + Logged(key) + ": " + Logged(rc::GetValue(key).StringValue());
         }
         Log::Info(all);
     } catch (const std::exception& e) {
@@ -214,7 +220,7 @@ T Typed(const std::string& key, T fallback, const std::string& errorPrefix, Read
 std::string FirebaseManager::RemoteGetValueString(const std::string& key, const std::string& defaultValue) {
     return Typed(key, defaultValue, "", [&key](const rc::ConfigValue& v) {
         auto text = v.StringValue();
-        Log::Info(kRemote + key + " | " + text);
+        Log::Info(kRemote + key + " | " + Logged(text));
         return text;
     });
 }
@@ -240,7 +246,7 @@ float FirebaseManager::RemoteGetValueFloat(const std::string& key, float default
     return Typed(key, defaultValue, kRemote, [&key](const rc::ConfigValue& v) {
         const auto text = v.StringValue();
         if (const auto parsed = ParseFloatEnUs(text)) {
-            Log::Info(kRemote + key + "   " + text + "  |  " + ShortestText(*parsed) +
+            Log::Info(kRemote + key + "   " + Logged(text) + "  |  " + ShortestText(*parsed) +
                       " DoubleValue: " + ShortestText(v.DoubleValue()));
             return *parsed;
         }
@@ -252,7 +258,7 @@ std::optional<std::vector<std::uint8_t>> FirebaseManager::RemoteGetValueArray(co
     using Bytes = std::optional<std::vector<std::uint8_t>>;
     return Typed(key, Bytes{}, "", [&key](const rc::ConfigValue& v) {
         auto bytes = v.ByteArrayValue();
-        Log::Info(kRemote + key + " | " + std::string(bytes.begin(), bytes.end()));
+        Log::Info(kRemote + key + " | " + Logged(std::string(bytes.begin(), bytes.end())));
         return Bytes(std::move(bytes));
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/C_BorderAuto.h"
 #include "game/C_ButtonHauseArrow.h"
+#include "game/C_DoneRoom.h"
 #include "game/PlayerData.h"
 #include "game/PosRoom.h"
 
@@ -16,6 +17,11 @@ void C_ButtonHause::OnCreate() {
     engine::Vector2 p = menuLeft->anchoredPosition();
     leftMenuLocalPos = {p.x, p.y, 0.0f};
     engine::Log::Info("xxxxxx:" + std::to_string(leftMenuLocalPos.x));
+    // The room entries and arrows reach the menu through mc_this, which StartGame sets: until then they
+    // stay shut, so the first frames of the scene cannot scroll the house under its intro.
+    HideMenuLeft();
+    c_upButton->f_ActivButton(false);
+    c_downButton->f_ActivButton(false);
 }
 
 void C_ButtonHause::PlaceActiveCircle() {
@@ -54,8 +60,14 @@ std::string C_ButtonHause::GetRoomName() const {
     return {};
 }
 
+// The room-complete sequence scrolls the house itself, with its banner over the finished room: the
+// player's scrolls wait for it, as icon taps do.
+static bool SequenceRunning() {
+    return !C_DoneRoom::m_doneWorkRoom;
+}
+
 void C_ButtonHause::f_ClikArrow(int _direction) {
-    if (!m_muveRoom)
+    if (!m_muveRoom || SequenceRunning())
         return;
     const int target = _idRoomButton + _direction;
     if (target < fromRoom || target > toRoom)
@@ -66,7 +78,7 @@ void C_ButtonHause::f_ClikArrow(int _direction) {
 }
 
 void C_ButtonHause::ToRoom(int roomId) {
-    if (roomId == _idRoomButton)
+    if (roomId == _idRoomButton || SequenceRunning())
         return;
     _idRoomButton = roomId;
     PlayerData::LastPlayRoomId(roomId);

@@ -69,8 +69,14 @@ engine::Routine C_DoneRoom::IERemuveRoom(int _idRoom) {
     co_await engine::Seconds{kStarsSeconds};
 
     LogStep(_idRoom);
-    if (mc_this->doneRoomCnt != mc_this->totalRoom)
-        C_ButtonHause::mc_this->f_DoneLevel(mc_this->f_SetID(_idRoom));
+    if (mc_this->doneRoomCnt != mc_this->totalRoom) {
+        C_ButtonHause& menu = *C_ButtonHause::mc_this;
+        const int next = mc_this->f_SetID(_idRoom);
+        // The banner names the room just finished: it goes once the house scrolls away from that room.
+        if (next + 1 != menu._idRoomButton)
+            C_Preloader::f_OnOffPreloader(false);
+        menu.f_DoneLevel(next);
+    }
     co_await engine::Seconds{kScrollSeconds};
 
     LogStep(_idRoom);

@@ -43,6 +43,10 @@ void C_GameMananger::OnStart() {
     OnLevels();
 }
 
+bool C_GameMananger::IsPlaying(E_Level task) {
+    return !mc_this || mc_this->e_level == task;
+}
+
 void C_GameMananger::f_ChoiseLevel(E_Level level) {
     C_GameMananger& self = *mc_this;
     self.e_level = level;

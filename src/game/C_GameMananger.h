@@ -49,6 +49,9 @@ public:
 
     void OnStart() override;
 
+    // False once a switch has turned away from the task screen `task` (Back tapped): the task's object
+    // plays on under the blur until the switch hides it, but a win it reaches then does not count.
+    static bool IsPlaying(E_Level task);
     static void f_ChoiseLevel(E_Level level);
     static void f_ReturnWinLevel(int id, engine::Ref<C_Level> remuveLevel, int idLevel);
     void Return();

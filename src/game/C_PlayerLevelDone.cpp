@@ -1,13 +1,13 @@
 #include "game/C_PlayerLevelDone.h"
 
 #include "ads/AdsManager.h"
-#include "data/DataManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "game/C_ButtonHause.h"
+#include "game/C_GameMananger.h"
 #include "game/SkeletonAnimUtil.h"
 
 namespace {
@@ -53,6 +53,9 @@ void C_PlayerLevelDone::AnimCompleteHandle(const engine::TrackEntry& entry) {
 }
 
 engine::Routine C_PlayerLevelDone::IEActivAnimation() {
+    // A win the player left with Back before it was reached is not celebrated, and so never handed back.
+    if (C_GameMananger::mc_this && !IsTask(C_GameMananger::mc_this->e_level))
+        co_await Parked();
     const int generation = s_generation;
     waitAnim = true;
     float step = 0.0f;
@@ -72,9 +75,8 @@ engine::Routine C_PlayerLevelDone::IEActivAnimation() {
     co_await engine::Seconds{kJoySeconds};
     if (generation != s_generation)
         co_await Parked();
+    // The profile's count of completed tasks was kept with the win (LevelsManagerBase::OnDoneLevel).
     Base::Ads::AdsManager::ShowInterstitial(&Ignore, C_ButtonHause::mc_this->GetRoomName(), "complete", true);
-    if (std::shared_ptr<Base::UserData> user = Base::DataManager::UserData)
-        user->totalComplete++;
 }
 
 void C_PlayerLevelDone::f_OffPlayer() {

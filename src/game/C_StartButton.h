@@ -15,6 +15,7 @@ public:
     void OnPointerDown() override;
     void ActivButton() { _activ = true; }
     void DiactivButton() { _activ = false; }
+    bool activ() const { return _activ; }
 
 private:
     bool _activ = false;

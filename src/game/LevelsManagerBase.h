@@ -18,7 +18,8 @@ public:
     virtual void StartGame() {}
 
 protected:
-    // Slides the return button out, reports the level, stores it as done and adds a star, in that order.
+    // Slides the return button out, reports the level, stores it as done, adds a star and counts the
+    // completion in the profile, in that order, all stored in this frame.
     void OnDoneLevel();
     // The end of every win routine: the celebration runs on this object, then the hand-back to the house.
     engine::Routine IEReturnWin();

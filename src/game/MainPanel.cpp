@@ -71,13 +71,14 @@ void MainPanel::ShowRestart() {
     chooseCharacterBtn->sceneObject().SetActive(false);
 }
 
+// The star is stored at once, so a quit during the pulse keeps it; the pulse only shows it arriving.
 void MainPanel::IncReaseStar() {
+    PlayerData::StarAmount(PlayerData::StarAmount() + 1);
     engine::tween::Scale(starGo2->transform(), kStarPulseScale, kStarPulseSeconds)
         .OnComplete(engine::Bind(this, &MainPanel::OnStarPulseDone));
 }
 
 void MainPanel::OnStarPulseDone() {
-    PlayerData::StarAmount(PlayerData::StarAmount() + 1);
     starAmountTxt2->SetText(std::to_string(PlayerData::StarAmount()));
     engine::tween::Scale(starGo2->transform(), 1.0f, kStarPulseSeconds);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/core/WriteFailureReport.h"
 #include "engine/testing/TestWorld.h"
 
 namespace enginetest {
@@ -118,7 +119,7 @@ TEST_F(Threads, AFailedBackgroundWriteIsLoggedAndTheNextSaveWritesTheStore) {
 TEST_F(Threads, AWriteMadeNowIsNeverOverwrittenByAnOlderBackgroundWrite) {
     const auto file = dataPath() / "ordered.txt";
     for (int round = 0; round < 20; ++round) {
-        engine::BackgroundFileWriter writer(file);
+        engine::BackgroundFileWriter writer(file, std::make_shared<engine::WriteFailureReport>(dataPath()));
         writer.WriteLater("old");
         writer.WriteNow("new");
         writer.Wait();

@@ -169,7 +169,7 @@ TEST_F(Pointer, ACaptureTakesTapsButNeverStrandsAHeldPress) {
     auto& item = Item("item", {0, 0, 0});
     int taken = 0;
     finger.PressAt({0, 0, 0});
-    engine::input().SetCapture([&](const engine::PointerEvent& e) {
+    engine::Subscription capture = engine::input().Capture([&](const engine::PointerEvent& e) {
         if (e.kind == engine::PointerEvent::Kind::Press)
             ++taken;
         return true;
@@ -178,9 +178,27 @@ TEST_F(Pointer, ACaptureTakesTapsButNeverStrandsAHeldPress) {
     finger.TapAt({0, 0, 0});
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(item.got, (Strings{"down@0", "up@1"}));
-    engine::input().ClearCapture();
+    capture.Reset();
     finger.TapAt({0, 0, 0});
     EXPECT_EQ(item.got.size(), 4u);
+}
+
+TEST_F(Pointer, TheLatestCaptureWinsAndAnOlderHandleLetsGoOfNothingButItself) {
+    auto& item = Item("item", {0, 0, 0});
+    int older = 0, newer = 0;
+    engine::Subscription first =
+        engine::input().Capture([&](const engine::PointerEvent&) { return ++older > 0; });
+    engine::Subscription second =
+        engine::input().Capture([&](const engine::PointerEvent&) { return ++newer > 0; });
+    first.Reset();
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(older, 0);
+    EXPECT_EQ(newer, 2);
+    EXPECT_TRUE(item.got.empty());
+    second.Reset();
+    EXPECT_FALSE(engine::input().captured());
+    finger.TapAt({0, 0, 0});
+    EXPECT_EQ(item.got.size(), 2u);
 }
 
 }  // namespace

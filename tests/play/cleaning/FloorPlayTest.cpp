@@ -74,4 +74,23 @@ TEST_F(FloorPlayTest, LeftPartWayEveryTargetComesBackOnThePlacesItLeft) {
     ExpectWon(E_Level::floor, stars);
 }
 
+// Won and let go, the vacuum flies back (0.5 s), rests 1 s, 64 frames at 1/64 s, and then leaves.
+TEST_F(FloorPlayTest, WonVacuumRestsASecondBetweenItsReturnAndItsLeaving) {
+    TakeVacuum();
+    Vacuum(0);
+    finger.Release();
+    int still = 0;
+    Vector3 last = vacuum().transform().localPosition();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrame();
+        const Vector3 now = vacuum().transform().localPosition();
+        if (now == last)
+            ++still;
+        else if (still > 0)
+            break;
+        last = now;
+    }
+    EXPECT_EQ(still, 64);
+}
+
 }  // namespace

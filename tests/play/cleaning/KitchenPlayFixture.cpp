@@ -52,6 +52,7 @@ void KitchenPlayTest::RinseAndHandOver() {
     EXPECT_EQ(dishes()._countDishes_0, left - 1);
     ASSERT_TRUE(RunUntil(
         [this] { return dishes().mh_arm->localPosition().y == dishes().ac_armMuve.Evaluate(1.0f); }, 200));
+    Shot("dishes-paw");
     const engine::Vector3 paw = dishes().mh_arm->position();
     finger.DragWorld(dish.transform().position(), {paw.x, paw.y, 0.0f}, kHandFrames);
     EXPECT_FALSE(dish._clear) << "handed over";

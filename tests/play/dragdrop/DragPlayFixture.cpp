@@ -97,12 +97,16 @@ void DragPlayTest::EnterTask(E_Level task) {
     ASSERT_TRUE(RunUntil([] { return C_ReturnButton::mc_thic->activ(); }, 200));
 }
 
-void DragPlayTest::LeaveTask() {
+void DragPlayTest::TapReturnButton() {
     engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
     const engine::Vector2 c = rect.canvasRect().center();
     const float scale = rect.rootCanvas()->scaleFactor();
     finger.Tap({c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
                 c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f});
+}
+
+void DragPlayTest::LeaveTask() {
+    TapReturnButton();
     ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::returnHause; }, 600));
     WaitSwitch();
 }

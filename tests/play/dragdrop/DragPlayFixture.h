@@ -65,6 +65,8 @@ protected:
     void WaitSwitch(int maxFrames = 3000);
     // Taps the icon, waits for the task to be shown and the return button to answer.
     void EnterTask(E_Level task);
+    // Taps the in-task return button where it stands.
+    void TapReturnButton();
     void LeaveTask();
     // Waits for the item to be ready, drags it onto its marker's current spot and lets go.
     void DragToPlace(const DragMover& item);

@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/Font.h"
+#include "engine/render/raster/Text.h"
 #include "levels/dragdrop/DragMover.h"
 #include "scenes/Authoring.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr float kPxPerUnitWindow = 86.4f;
 constexpr float kMinPiecePx = 64.0f;  // on the shorter side
 constexpr float kMinLabelPx = 14.0f;
+constexpr float kShapeRoom = 0.85f;  // of a shape's width that its label may take
+constexpr float kEllipseRoom = 0.75f;
 // A place's outline: a bright glow, so it stands out on the dark wood the rooms' furniture is made of.
 constexpr float kMinMarkerOutlinePx = 6.0f;
 constexpr float kMinGlowOnBlack = 7.0f;
@@ -74,6 +78,25 @@ TEST_P(TaskScreens, LabelsAreBigAndPlain) {
             EXPECT_GE(scenes::Contrast(s->labelColor, under), scenes::kLabelContrast)
                 << name << " " << s->label;
         }
+    }
+}
+
+// A label stays inside its shape with a margin (more in an ellipse, whose sides curve in), on one line
+// unless the label breaks it itself.
+TEST_P(TaskScreens, LabelsFitTheirShapes) {
+    if (!engine::Font::Default().Loaded())
+        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    Enter();
+    for (engine::SpriteRenderer* r :
+         taskObject(GetParam().task).GetComponentsInChildren<engine::SpriteRenderer>()) {
+        const engine::Sprite* s = r->sprite().get();
+        if (!s || s->label.empty() || s->label.find('\n') != std::string::npos)
+            continue;
+        const float em = s->labelSize > 0.0f ? s->labelSize : std::min(s->size.x, s->size.y) / 3.0f;
+        const engine::TextExtent text =
+            engine::MeasureText(s->label, {.size = em * 100.0f, .wrap = false}, 0.0f);
+        const float room = (s->shape == engine::ShapeKind::Ellipse ? kEllipseRoom : kShapeRoom) * s->size.x;
+        EXPECT_LE(text.width / 100.0f, room) << r->sceneObject().name() << " " << s->label;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "game/PlayerData.h"
@@ -17,6 +19,21 @@
 #include "levels/dragdrop/C_TVMananger.h"
 
 namespace {
+
+// A sprite's drawn box in world x and y.
+struct Box {
+    float left, right, bottom, top;
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+Box BoxOf(const engine::Transform& t) {
+    const engine::Vector2 size = t.sceneObject().GetComponent<engine::SpriteRenderer>()->sprite()->size;
+    const engine::Vector3 at = t.position(), scale = t.lossyScale();
+    const float w = size.x * std::fabs(scale.x) * 0.5f, h = size.y * std::fabs(scale.y) * 0.5f;
+    return {at.x - w, at.x + w, at.y - h, at.y + h};
+}
 
 class TvPlay : public DragPlayTest {
 protected:
@@ -85,6 +102,13 @@ TEST_F(TvPlay, DvdsIntoTheirSlotsThenTheButtonWins) {
     }
     ASSERT_TRUE(button()._activ);
     EXPECT_EQ(C_Arrows::mc_this->mh_arrow[0]->parent(), &button().transform());
+    // The arrow over the button leaves every DVD on the shelf, and its title, in sight.
+    RunFrames(30);
+    Shot("tv-arrow");
+    const Box arrow = BoxOf(*C_Arrows::mc_this->mh_arrow[0]);
+    for (const auto& d : tv->c_DVDMover)
+        EXPECT_FALSE(arrow.Overlaps(BoxOf(d->transform()))) << d->sceneObject().name();
+    for (const auto& d : tv->mh_dvdUsed) EXPECT_FALSE(arrow.Overlaps(BoxOf(d->transform()))) << d->name();
 
     Press();
     EXPECT_EQ(log.Count("Click DVD"), 1);

@@ -3,6 +3,9 @@
 // arrows that answer from the start.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "HouseFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -89,14 +92,7 @@ struct SequenceTap {
     bool upArrowFirst;
 };
 
-class SequenceTapTest : public HouseTest, public ::testing::WithParamInterface<SequenceTap> {
-protected:
-    void TapArrow(const char* name) {
-        engine::SceneObject* arrow = engine::SceneObject::Find(std::string("ButtonHause/") + name);
-        ASSERT_NE(arrow, nullptr);
-        TapWorld(arrow->transform().position());
-    }
-};
+class SequenceTapTest : public HouseTest, public ::testing::WithParamInterface<SequenceTap> {};
 
 // A task opened now would hide the house, end the sequence and leave both switches behind the blur.
 TEST_P(SequenceTapTest, IconAndCharacterTapsWaitForTheRoomSequence) {
@@ -125,6 +121,56 @@ TEST_P(SequenceTapTest, IconAndCharacterTapsWaitForTheRoomSequence) {
 INSTANTIATE_TEST_SUITE_P(Moments, SequenceTapTest,
                          ::testing::Values(SequenceTap{"StarPauseAfterTheUpArrow", 30, true},
                                            SequenceTap{"DuringTheScroll", 4 * 64 + 55, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FinishedRoom {
+    const char* name;
+    int room;       // the room whose last task is won
+    int startRoom;  // the room-menu id the house opens on
+    int nextRoom;   // the room-menu id the sequence scrolls to
+};
+
+class SequenceScrollTest : public HouseTest, public ::testing::WithParamInterface<FinishedRoom> {
+protected:
+    void Seed() override { PlayerData::LastPlayRoomId(GetParam().startRoom); }
+};
+
+// The player's arrow presses over the whole sequence (star pause, scroll, fade) move nothing, and the banner
+// is up only while the house shows the room it names.
+TEST_P(SequenceScrollTest, TheBannerStaysOverTheFinishedRoomAndTheArrowsWait) {
+    const FinishedRoom c = GetParam();
+    PlayIntro();
+    StartRoomSequence(c.room);
+    C_ButtonHause& menu = *C_ButtonHause::mc_this;
+    const auto height = [&menu](int id) { return menu.posRoom->poses[static_cast<size_t>(id)]; };
+    const std::map<int, const char*> presses = {{120, "Up"},   {200, "Down"}, {300, "Up"},
+                                                {380, "Down"}, {440, "Up"},   {520, "Down"}};
+    int bannerFrames = 0;
+    for (int frame = 0; !C_DoneRoom::m_doneWorkRoom && frame < 1000; ++frame) {
+        if (C_Preloader::mc_this->mh_preloader->activeSelf()) {
+            ++bannerFrames;
+            ASSERT_FLOAT_EQ(menu.mh_room->localPosition().y, height(c.room + 1)) << "frame " << frame;
+        }
+        auto press = presses.find(frame);
+        if (press != presses.end())
+            TapArrow(press->second);
+        else
+            RunFrame();
+    }
+    EXPECT_GT(bannerFrames, 4 * 64 - 8) << "the banner shows through the star pause";
+    WaitSwitch(3000);
+    EXPECT_FALSE(C_Preloader::mc_this->mh_preloader->activeSelf());
+    EXPECT_EQ(menu._idRoomButton, c.nextRoom);
+    EXPECT_FLOAT_EQ(menu.mh_room->localPosition().y, height(c.nextRoom));
+    EXPECT_EQ(PlayerData::LastPlayRoomId(), c.startRoom) << "no scroll of the player's was stored";
+
+    TapArrow("Up");  // the arrows answer again once the sequence is over
+    EXPECT_EQ(menu._idRoomButton, c.nextRoom + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, SequenceScrollTest,
+                         ::testing::Values(FinishedRoom{"KitchenUpToTheLivingRoom", 0, 1, 2},
+                                           FinishedRoom{"BedroomDownToTheStudy", 3, 4, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HouseTest, ASequenceEndedWithItsHouseReleasesTheWaitingSwitch) {

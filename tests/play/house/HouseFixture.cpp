@@ -136,6 +136,13 @@ void HouseTest::TapUi(const std::string& path) {
     finger.Tap(UiScreenPoint(engine::ui::RectOf(*o)));
 }
 
+void HouseTest::TapArrow(const char* name) {
+    engine::SceneObject* arrow = engine::SceneObject::Find(std::string("ButtonHause/") + name);
+    if (!arrow)
+        throw std::runtime_error(std::string("no arrow ") + name);
+    TapWorld(arrow->transform().position());
+}
+
 void HouseTest::EnterTask(E_Level t) {
     TapIcon(t);
     WaitSwitch();
@@ -150,9 +157,11 @@ void HouseTest::WinTask(E_Level t) {
     WaitSwitch(3000);
 }
 
-void HouseTest::StartKitchenSequence() {
-    for (E_Level t : {E_Level::dishes, E_Level::fridge, E_Level::stove}) WinTask(t);
-    EnterTask(E_Level::tableKithen);
-    task(E_Level::tableKithen).Win();
+void HouseTest::StartRoomSequence(int room) {
+    const int first = room * kTasksPerRoom;
+    for (int id = first; id < first + kTasksPerRoom - 1; ++id) WinTask(TaskOf(id));
+    const E_Level last = TaskOf(first + kTasksPerRoom - 1);
+    EnterTask(last);
+    task(last).Win();
     ASSERT_TRUE(RunUntil([] { return !C_DoneRoom::m_doneWorkRoom; }, 600));
 }

@@ -63,13 +63,17 @@ protected:
     void TapIcon(E_Level task);
     void TapReturnButton();
     void TapUi(const std::string& path);
+    // A room menu arrow by its object name ("Up", "Down").
+    void TapArrow(const char* name);
 
     // Enters a task from the house and waits until it is shown with the return button answering.
     void EnterTask(E_Level task);
     // Wins the shown task and waits for the house to come back.
     void WinTask(E_Level task);
-    // Wins the kitchen's four tasks and runs until the last win's room-complete sequence has begun.
-    void StartKitchenSequence();
+    // Wins a room's four tasks (its floor on screen) and runs until the last win's room-complete sequence
+    // has begun.
+    void StartRoomSequence(int room);
+    void StartKitchenSequence() { StartRoomSequence(0); }
 
     engine::testing::Finger finger{world()};
 };

@@ -2,6 +2,8 @@
 // finishing rooms and the whole house.
 #include <gtest/gtest.h>
 
+#include "Base/DataManagerBase.h"
+#include "Base/FileData.h"
 #include "HouseFixture.h"
 #include "ads/AdsManager.h"
 #include "data/DataManager.h"
@@ -11,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/C_ButtonHause.h"
 #include "game/C_DoneRoom.h"
 #include "game/C_Player.h"
@@ -23,6 +26,7 @@
 #include "game/PanelManager.h"
 #include "game/PlayerData.h"
 #include "game/PosRoom.h"
+#include "scenes/game/GameScene.h"
 
 namespace {
 
@@ -72,6 +76,45 @@ TEST_F(HouseTest, AWinCelebratesHandsBackCleansTheIconAndCountsAStar) {
     EnterTask(E_Level::stove);
 }
 
+class WinStoreTest : public HouseTest {
+protected:
+    void SetUp() override {
+        RegisterGame();
+        BringUpDataHub();
+        world().scenes().LoadScene(scenes::kGameSceneName);
+        RunFrame();
+    }
+};
+
+// A finished task never opens again, so nothing it earns waits for the shows after the win: once the win's
+// frame has ended the files hold the done flag, the star and the profile's count, and a kill then keeps them.
+TEST_F(WinStoreTest, TheFilesHoldTheWinsStarAndCountWhenItsFrameEnds) {
+    PlayIntro();
+    ASSERT_TRUE(Base::DataManager::IsLoaded);
+    const int completed = Base::DataManager::UserData->totalComplete;
+    EnterTask(E_Level::stove);
+    task(E_Level::stove).Win();
+    RunFrame();
+    engine::prefs().WaitForWrites();
+    const engine::Prefs onDisk(engine::prefs().file());
+    EXPECT_EQ(onDisk.GetInt("done_level_stove"), 1);
+    EXPECT_EQ(onDisk.GetInt("StarAmount"), 1);
+    const auto saved = Base::FileData::Load<Base::GameData>(Base::DataManagerBase::SaveFileName());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->userData->totalComplete, completed + 1);
+
+    // The task's counter shows the star as its pulse ends.
+    const engine::ui::Text& counter = *PanelManager::instance->mainPanel->starAmountTxt2;
+    EXPECT_EQ(counter.text(), "0");
+    RunFrames(40);
+    EXPECT_EQ(counter.text(), "1");
+    // The celebration and the hand-back add nothing more.
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 400));
+    WaitSwitch();
+    EXPECT_EQ(PlayerData::StarAmount(), 1);
+    EXPECT_EQ(Base::DataManager::UserData->totalComplete, completed + 1);
+}
+
 // The tap reaches the clean icon and is refused for being clean; a dirty icon tapped the same way opens.
 TEST_F(HouseTest, ACleanIconNoLongerOpensItsTask) {
     PlayIntro();
@@ -100,8 +143,8 @@ TEST_F(HouseTest, FourWinsFinishTheKitchenAndScrollToTheRoomAbove) {
     EXPECT_EQ(engine::prefs().GetInt("done_game"), 0);
 }
 
-// The celebration: a 1 s slide in, "L_Happy" for 3 s, then the forced level-complete interstitial and the
-// completion count, and only then the hand-back to the house.
+// The celebration: a 1 s slide in, "L_Happy" for 3 s, then the forced level-complete interstitial, and
+// only then the hand-back to the house.
 TEST_F(HouseTest, TheCelebrationSlidesInJumpsThenAsksForItsAdBeforeHandingBack) {
     PlayIntro();
     EnterTask(E_Level::dishes);

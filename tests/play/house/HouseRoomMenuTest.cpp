@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/C_ButtonHause.h"
 #include "game/C_ButtonHauseArrow.h"
 #include "game/C_HauseMananger.h"
 #include "game/C_Player.h"
 #include "game/PlayerData.h"
 #include "game/PosRoom.h"
+#include "game/RoomUISelect.h"
+#include "scenes/game/GameScene.h"
 
 namespace {
 
@@ -94,6 +98,56 @@ TEST_F(RoomMenuTest, OverScrollBouncesBackToTheFirstRoom) {
     EXPECT_EQ(PlayerData::LastPlayRoomId(), 0);
     EXPECT_EQ(menu().GetRoomName(), "Kitchen");
 }
+
+// The scene's first frame, before the house has set its menu up: the first pointer dispatch comes before any
+// start step.
+struct EarlyPress {
+    const char* name;
+    bool arrow;  // the up arrow, else the left menu's entry
+    int room;    // where the control goes once it answers
+};
+
+class FirstFrameTest : public RoomMenuTest, public ::testing::WithParamInterface<EarlyPress> {
+protected:
+    void SetUp() override {
+        RegisterGame();
+        world().scenes().LoadScene(scenes::kGameSceneName);
+    }
+    // Presses where the control stands on screen, shown or not.
+    void Press() {
+        const EarlyPress c = GetParam();
+        if (c.arrow) {
+            for (C_ButtonHauseArrow* arrow : engine::FindObjectsOfType<C_ButtonHauseArrow>(true))
+                if (arrow->m_direction > 0)
+                    TapWorld(arrow->transform().position());
+            return;
+        }
+        for (RoomUISelect* entry : engine::FindObjectsOfType<RoomUISelect>(true))
+            if (entry->roomId == c.room)
+                finger.Tap(UiScreenPoint(engine::ui::RectOf(entry->sceneObject())));
+    }
+};
+
+// A press before the menu is live does nothing; once the intro has handed over, the same control answers.
+TEST_P(FirstFrameTest, TheRoomControlsWaitForTheHouse) {
+    Press();
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    PlayIntro();
+    EXPECT_EQ(menu()._idRoomButton, 1);
+    EXPECT_EQ(PlayerData::LastPlayRoomId(), -1) << "nothing stored by the early press";
+    EXPECT_FLOAT_EQ(menu().mh_room->localPosition().y, HeightOf(1));
+
+    Press();
+    EXPECT_EQ(menu()._idRoomButton, GetParam().room);
+    WaitMove();
+    EXPECT_FLOAT_EQ(menu().mh_room->localPosition().y, HeightOf(GetParam().room));
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, FirstFrameTest,
+                         ::testing::Values(EarlyPress{"RoomEntry", false, 3}, EarlyPress{"UpArrow", true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PulseTest : public RoomMenuTest {
 protected:

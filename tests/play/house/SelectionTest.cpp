@@ -101,8 +101,9 @@ TEST_F(SelectionTest, TwoQuickTapsPickOnlyTheFirst) {
 }
 
 TEST_F(SelectionTest, ANewPlayerWhoTapsNothingGetsARandomCharacterAfterTwentySeconds) {
-    const int frames = static_cast<int>(SelectCharacter::kAutoPickSeconds * 64.0f);
+    constexpr int frames = 1280;  // 20 s at 1/64 s
     RunFrames(frames - 2);
+    ASSERT_NE(select(), nullptr) << "still choosing";
     EXPECT_FALSE(select()->touched);
     EXPECT_TRUE(PlayerData::IsFirstChooseCharacter());
     RunFrames(4);
@@ -118,7 +119,7 @@ TEST_F(SelectionTest, ANewPlayerWhoTapsNothingGetsARandomCharacterAfterTwentySec
 }
 
 TEST_F(SelectionTest, APickAfterTheAutoPickChangesNothing) {
-    RunFrames(static_cast<int>(SelectCharacter::kAutoPickSeconds * 64.0f) + 2);
+    RunFrames(1280 + 2);  // 20 s at 1/64 s, and the pick
     const std::string picked = DressingData::CharacterAnimName();
     ASSERT_FALSE(picked.empty());
     TapCard(picked == "Kitten" ? "Panda" : "Kitten");

@@ -2,12 +2,17 @@
 // offers the age gate and the open ads on first runs, and hands over to the selection and the house.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HouseFixture.h"
 #include "admob/Sim.h"
+#include "ads/AdmobMRec.h"
 #include "ads/AdsManager.h"
 #include "ads/startup/AdsSplash.h"
 #include "analytics/FirebaseManager.h"
@@ -29,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "firebase/Journal.h"
 #include "firebase/Sim.h"
@@ -109,6 +115,19 @@ TEST_F(StartupTest, TheStartUpSceneIsBuildIndexZeroAndBringsTheServicesUp) {
     EXPECT_EQ(StatusText(), "Thanks for choosing our game!");
 }
 
+// The SDK records the shown rectangle's impression and its paid value; a rectangle loaded hidden has none.
+TEST_F(StartupTest, TheAgeGatesRectangleReportsItsImpressionAndRevenueOnceShown) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    EXPECT_EQ(Events("paid_ad_impression"), 0u) << "loaded but not on screen yet";
+    RunSeconds(1, [] { return false; });
+    EXPECT_EQ(splash()->bannerRectangleAd->status(), Base::Ads::AdEvent::ShowSuccess);
+    EXPECT_EQ(Events("paid_ad_impression"), 1u);
+    EXPECT_DOUBLE_EQ(Base::Ads::AdsManager::revenue, 0.0015);
+    EXPECT_EQ(firebase::sim::Journal::Count("appsflyer.adrevenue.LogAdRevenue"), 1u);
+    RunSeconds(3, [] { return false; });
+    EXPECT_EQ(Events("paid_ad_impression"), 1u) << "one impression per loaded ad";
+}
+
 // --- The paths of a launch --------------------------------------------------------------------------
 
 struct PathCase {
@@ -166,6 +185,55 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"GatePassedOpenInterPending", false, true, false, true, false, 1, 1},
         PathCase{"NothingLeftToShow", false, true, true, true, false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The progress bar of a launch with nothing left to show, phase by phase: 0.85 while the ads start, 0.9 while
+// the scene loads, then 1.
+class StartupProgressTest : public StartupTest {
+protected:
+    void Seed() override {
+        engine::prefs().SetInt(AdsSplash::kShowBannerKey, 1);
+        engine::prefs().SetInt(AdsSplash::kShowInterstitialKey, 1);
+    }
+};
+
+// The highest progress shown under each status line, in the order they came.
+TEST_F(StartupProgressTest, AdsStartAtEightyFiveAndTheLoadHeadsForNinety) {
+    std::vector<std::pair<std::string, float>> tops;
+    ASSERT_TRUE(RunSeconds(60, [&] {
+        if (splash()) {
+            const std::string now = StatusText();
+            if (tops.empty() || tops.back().first != now)
+                tops.emplace_back(now, 0.0f);
+            tops.back().second = std::max(tops.back().second, splash()->processLoading->value());
+        }
+        return activeScene() == scenes::kSelectSceneName;
+    }));
+    auto top = [&tops](const std::string& status) {
+        for (const auto& [text, value] : tops)
+            if (text == status)
+                return value;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(top("Ads manager init..."), 0.85f) << "reached: the ads take longer than 0.5 s";
+    const float loading = top("Loading game scene...");
+    EXPECT_GT(loading, 0.85f);
+    EXPECT_LE(loading, 0.9f);
+}
+
+// A next scene missing from the build leaves the start-up screen up with its message; the bar stops at 0.9.
+TEST_F(StartupProgressTest, AMissingNextSceneStaysOnTheStartUpScreen) {
+    ASSERT_NE(splash(), nullptr);
+    splash()->loadSceneName = "Nowhere";
+    ASSERT_TRUE(RunSeconds(30, [this] { return StatusText() == "GAME SCENE - Couldn't be loaded!"; }));
+    EXPECT_TRUE(log.Contains("AD SPLASH the next scene (Nowhere) is not in the build's scene list"));
+    RunSeconds(3, [] { return false; });
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_EQ(activeScene(), scenes::kStartupSceneName);
+    EXPECT_TRUE(splash()->splashScreen->activeInHierarchy());
+    EXPECT_EQ(StatusText(), "GAME SCENE - Couldn't be loaded!");
+    EXPECT_FLOAT_EQ(splash()->processLoading->value(), 0.9f);
+    EXPECT_EQ(Events("load_scene_game"), 1u);
+}
 
 // --- The age gate -----------------------------------------------------------------------------------
 
@@ -226,6 +294,35 @@ TEST_F(StartupTest, AnAcceptedYearConfirmedInTheLastSecondsPassesTheGate) {
     EXPECT_NE(clicks[0].find("\"age\":30"), std::string::npos) << clicks[0];
     EXPECT_TRUE(ReachSelection(10));
 }
+
+// An accepted year restarts the countdown; the confirm button offers itself in its last seconds up to the
+// age of 49 (the clock reads 2026).
+struct ConfirmAgeCase {
+    const char* name;
+    int year;
+    bool offered;
+
+    friend void PrintTo(const ConfirmAgeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ConfirmAge : public StartupTest, public ::testing::WithParamInterface<ConfirmAgeCase> {};
+
+TEST_P(ConfirmAge, ConfirmButtonOnlyUpToFortyNine) {
+    ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));
+    splash()->yearSelected(GetParam().year);
+    bool offered = false;
+    ASSERT_TRUE(RunSeconds(40, [&] {
+        offered = offered || (splash() && splash()->yearConfirmButton->sceneObject().activeSelf());
+        return activeScene() == scenes::kSelectSceneName;
+    }));
+    EXPECT_EQ(offered, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, ConfirmAge,
+    ::testing::Values(ConfirmAgeCase{"Nine", 2017, true}, ConfirmAgeCase{"FortyNine", 1977, true},
+                      ConfirmAgeCase{"Fifty", 1976, false}, ConfirmAgeCase{"FiftyNine", 1967, false}),
+    [](const ::testing::TestParamInfo<ConfirmAgeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ARefusedYearNeverBringsTheConfirmButtonOrPassesTheGate) {
     ASSERT_TRUE(RunSeconds(20, [this] { return GateOpen(); }));

@@ -68,8 +68,21 @@ TEST_F(RemoteConfigSdk, FileValuesBecomeActiveAfterActivation) {
     EXPECT_EQ(Keys(), (std::vector<std::string>{"adUseBackup", "bundleVersion", "timeToWaitOpenAd"}));
 }
 
-TEST_F(RemoteConfigSdk, MalformedFileFailsTheFetchLogsAndDefaultsStand) {
-    WriteDataFile("remote_config.json", "{ not json");
+std::string Nested(int levels, const std::string& inner = "1") {
+    return std::string(static_cast<std::size_t>(levels), '[') + inner +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+
+struct BadRemoteFile {
+    const char* name;
+    std::string text;
+};
+
+class RemoteConfigBadFile : public RemoteConfigSdk, public testing::WithParamInterface<BadRemoteFile> {};
+
+// The file is refused as a whole: the fetch fails with one short error line and the defaults stand.
+TEST_P(RemoteConfigBadFile, FailsTheFetchLogsBrieflyAndDefaultsStand) {
+    WriteDataFile("remote_config.json", GetParam().text);
     SetDefaultsAsync({{"k", std::string("default")}}, [](const VoidTask&) {});
     DrainMain();
     EXPECT_EQ(FetchNow(), TaskStatus::Faulted);
@@ -81,6 +94,22 @@ TEST_F(RemoteConfigSdk, MalformedFileFailsTheFetchLogsAndDefaultsStand) {
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.back().first, sim::LogLevel::Error);
     EXPECT_NE(logs.back().second.find("remote_config.json"), std::string::npos);
+    EXPECT_LT(logs.back().second.size(), 400u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RemoteConfigBadFile,
+    testing::Values(BadRemoteFile{"NoJson", "{ not json"}, BadRemoteFile{"NoObject", "[1, 2]"},
+                    BadRemoteFile{"NestedTooDeep", R"({"timeToWaitOpenAd": )" + Nested(100000) + "}"},
+                    BadRemoteFile{"TooLarge", R"({"k": ")" + std::string(5 << 20, 'x') + R"("})"},
+                    BadRemoteFile{"BrokenLongString", R"({"k": ")" + std::string(100000, 'x') + "\\q"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RemoteConfigSdk, AValueNestedWithinTheLimitIsKeptAsItsText) {
+    WriteDataFile("remote_config.json", R"({"k": )" + Nested(20) + "}");
+    FetchNow();
+    ActivateNow();
+    EXPECT_EQ(GetValue("k").StringValue(), Nested(20));
 }
 
 TEST_F(RemoteConfigSdk, CachedValuesServeWithinTheCacheAgeOnly) {

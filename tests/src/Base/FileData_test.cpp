@@ -80,11 +80,25 @@ struct BadFile {
 
 class FileDataBadFile : public FileDataTest, public testing::WithParamInterface<BadFile> {};
 
-TEST_P(FileDataBadFile, IsNoneAndLogsAnException) {
+// A save file that cannot be read is kept aside for a person to look at, and the log says so: the next save
+// would otherwise replace it without a trace.
+TEST_P(FileDataBadFile, IsNoneMovedAsideAndLogged) {
     WriteRaw("save", GetParam().bytes);
     EXPECT_EQ(FileData::Load<SpecialItem>("save"), nullptr);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 1);
+    const auto aside = FileData::PathOf("save").string() + ".damaged";
+    EXPECT_EQ(log.Count("the save file " + FileData::PathOf("save").string() + " cannot be read; moved to " +
+                            aside + ", a fresh profile starts",
+                        engine::LogLevel::Exception),
+              1);
     EXPECT_FALSE(log.Contains("[LoadData] Done"));
+    EXPECT_FALSE(std::filesystem::exists(FileData::PathOf("save")));
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              GetParam().bytes);
+
+    EXPECT_TRUE(FileData::Save("save", Item("fresh")));
+    EXPECT_TRUE(std::filesystem::exists(aside)) << "the save does not touch the damaged copy";
 }
 
 std::string ForeignRecord() {
@@ -92,11 +106,48 @@ std::string ForeignRecord() {
     return {bytes.begin(), bytes.end()};
 }
 
+std::string Fixture(const char* name) {
+    std::ifstream in(std::filesystem::path(HOUSE_TEST_DATA) / "nrbf" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string RandomBytes() {
+    std::string bytes(4096, '\0');
+    std::uint32_t x = 2463534242u;
+    for (char& c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, FileDataBadFile,
                          testing::Values(BadFile{"empty", ""}, BadFile{"text", "not a save file at all"},
                                          BadFile{"wrong_root_type", ForeignRecord()},
-                                         BadFile{"cut", ForeignRecord().substr(0, 40)}),
+                                         BadFile{"cut", ForeignRecord().substr(0, 40)},
+                                         BadFile{"truncated_played_game", Fixture("truncated.gd")},
+                                         BadFile{"random_bytes", RandomBytes()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDataTest, AFileFarLargerThanAnySaveIsRefusedUnreadAndMovedAside) {
+    WriteRaw("save", Fixture("played.gd"));
+    std::filesystem::resize_file(FileData::PathOf("save"), 200u << 20);  // sparse: no disk is used
+    EXPECT_EQ(FileData::Load<SpecialItem>("save"), nullptr);
+    EXPECT_TRUE(log.Contains("209715200 bytes, far more than a save file holds"));
+    EXPECT_TRUE(log.Contains("a fresh profile starts"));
+    EXPECT_EQ(std::filesystem::file_size(FileData::PathOf("save").string() + ".damaged"), 200u << 20);
+}
+
+TEST_F(FileDataTest, OnlyTheNewestDamagedCopyIsKept) {
+    WriteRaw("save", "first");
+    FileData::Load<SpecialItem>("save");
+    WriteRaw("save", "second");
+    FileData::Load<SpecialItem>("save");
+    std::ifstream in(FileData::PathOf("save").string() + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "second");
+}
 
 TEST_F(FileDataTest, NullRootSavesAndLoadsAsNone) {
     FileData::Save<SpecialItem>("save", nullptr);
@@ -104,7 +155,7 @@ TEST_F(FileDataTest, NullRootSavesAndLoadsAsNone) {
     EXPECT_TRUE(log.Contains("[LoadData] Done: save"));
 }
 
-TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
+TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheFolderOnce) {
     FileData::Save("save", Item("kept"));
     auto before = Bytes("save");
     // The temporary file cannot be made: the save fails before anything touches the old file.
@@ -118,13 +169,22 @@ TEST_F(FileDataTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(failed);
     EXPECT_NE(failed.error.find("save.gd"), std::string::npos);
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 1);
+    EXPECT_EQ(log.Count("cannot write to the data folder " + dataPath().string(), engine::LogLevel::Error),
+              1);
     EXPECT_FALSE(log.Contains("Save Done"));
     EXPECT_EQ(Bytes("save"), before);
     EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("kept"));
 
-    FileData::Save("save", Item("lost"));  // no callback: only logged
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 2);
+    EXPECT_FALSE(FileData::Save("save", Item("lost")));  // no callback; the folder was reported already
+    engine::prefs().SetInt("a", 1);
+    std::filesystem::create_directory(dataPath() / "prefs.json.tmp");
+    EXPECT_FALSE(engine::prefs().Save());
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
+
+    std::filesystem::remove(FileData::PathOf("save").string() + ".tmp");
+    EXPECT_TRUE(FileData::Save("save", Item("saved again")));
+    EXPECT_EQ(FileData::Load<SpecialItem>("save")->templateName, std::optional<std::string>("saved again"));
 }
 
 TEST_F(FileDataTest, DeleteRemovesTheFileAndIgnoresAMissingOne) {

@@ -61,3 +61,30 @@ TEST_F(Getters, MissingKeysGiveTheDefaultWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+class LongRemoteValue : public FirebaseFixture {
+protected:
+    void SetUp() override {
+        FirebaseFixture::SetUp();
+        std::ofstream(dataPath() / "remote_config.json")
+            << R"({"adInterOpenUnitId": ")" << std::string(5000, 'u') << R"("})";
+        StartAll({{"adInterOpenUnitId", std::string("")}});
+        RunToEnd(Start(FirebaseManager::DoFetchRemoteData([](Base::FirebaseStatus) {}, 12, 2.5f)));
+    }
+};
+
+// The game gets the whole value; the log only its start.
+TEST_F(LongRemoteValue, IsReadWholeAndLoggedCut) {
+    EXPECT_EQ(FirebaseManager::RemoteGetValueString("adInterOpenUnitId", ""), std::string(5000, 'u'));
+    const auto bytes = FirebaseManager::RemoteGetValueArray("adInterOpenUnitId");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 5000u);
+    EXPECT_TRUE(
+        log.Contains("-------> Firebase Remote: adInterOpenUnitId | " + std::string(120, 'u') + "..."));
+    EXPECT_TRUE(log.Contains("\nadInterOpenUnitId: " + std::string(120, 'u') + "..."));
+    for (const auto& line : log.entries()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 80);
+}
+
+}  // namespace
