@@ -113,6 +113,7 @@ bool AudioMixer::MixVoiceInto(Voice& voice, float* out, std::size_t count) const
         }
         const std::size_t run = std::min(count - i, n - voice.position);
         const bool settled = voice.gain == voice.target;
+        // A settled ending voice is silent: like any faded-out one it stops after this sample.
         const std::size_t done =
             settled ? (voice.ending ? 1 : run) : MixRamp(voice, s + voice.position, out + i, run);
         if (settled)
@@ -136,7 +137,7 @@ void AudioMixer::Render(float* out, std::size_t count) {
     std::size_t i = 0;
     for (; i < count && master_ != target; ++i) {
         master_ = Approach(master_, target);
-        out[i] = std::clamp(scratch_[i] * master_ * kMasterGain, -1.0f, 1.0f);
+        ApplyMaster(out + i, scratch_.data() + i, 1, master_);
     }
     ApplyMaster(out + i, scratch_.data() + i, count - i, master_);
 }
