@@ -157,6 +157,34 @@ void DragPlayTest::ExpectWonByTheLast(E_Level task, size_t placements,
     EXPECT_TRUE(PlayerData::IsDoneLevel(task));
 }
 
+int DragPlayTest::MovingFrames(const std::function<float()>& value) {
+    int changed = 0;
+    int still = 0;
+    float last = value();
+    for (int frame = 0; frame < 600 && (changed == 0 || still < 10); ++frame) {
+        RunFrame();
+        const float now = value();
+        if (now != last) {
+            ++changed;
+            still = 0;
+        } else {
+            ++still;
+        }
+        last = now;
+    }
+    return changed;
+}
+
+void DragPlayTest::ExpectBoxSlides(E_Level task, const std::function<float()>& x,
+                                   const std::function<void()>& placeAll) {
+    LeaveTask();
+    finger.TapAt(icon(task).transform().position());
+    EXPECT_EQ(MovingFrames(x), 43);
+    WaitSwitch();
+    placeAll();
+    EXPECT_EQ(MovingFrames(x) + 1, 80);
+}
+
 void DragPlayTest::ExpectWon(E_Level task, int starsBefore) {
     EXPECT_TRUE(PlayerData::IsDoneLevel(task));
     EXPECT_EQ(PlayerData::StarAmount(), starsBefore + 1);

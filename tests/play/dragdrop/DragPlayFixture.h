@@ -80,6 +80,14 @@ protected:
     // Makes the task's `placements` placements through `place`; the task is not won after all but the last,
     // also a while later, and is won in the frame of the last.
     void ExpectWonByTheLast(E_Level task, size_t placements, const std::function<void(size_t)>& place);
+    // Runs frames until `value` has moved and then held still for 10 frames; returns the frames in which it
+    // changed (at most 600 frames run).
+    int MovingFrames(const std::function<float()>& value);
+    // From inside the task: leaves it and enters again, its boxes (read through `x`) sliding in at 1.5 a
+    // second, 43 frames of 1/64 s; then `placeAll` wins it and they slide out at 0.8 a second, 80 frames, the
+    // first of them the frame of the last count.
+    void ExpectBoxSlides(E_Level task, const std::function<float()>& x,
+                         const std::function<void()>& placeAll);
     // The star, the done flag and the clean icon of a won task.
     void ExpectWon(E_Level task, int starsBefore);
     // The clip on the task long-sound channel while it plays, else empty.

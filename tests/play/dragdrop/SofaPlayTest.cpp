@@ -139,4 +139,13 @@ TEST_F(SofaPlay, OnlyTheLastToyWins) {
     ExpectWonByTheLast(E_Level::sofa, 6, [this](size_t i) { Place(toy(i)); });
 }
 
+TEST_F(SofaPlay, BoxesSlideInFor43FramesAndOutFor80) {
+    Enter();
+    ExpectBoxSlides(
+        E_Level::sofa, [this] { return sofa->mh_box[0]->localPosition().x; },
+        [this] {
+            for (size_t i = 0; i < sofa->c_toyMover.size(); ++i) Place(toy(i));
+        });
+}
+
 }  // namespace

@@ -245,4 +245,13 @@ TEST_F(TrashPlay, DropSoundsOnTheFirstFramePastHalfTheFlight) {
     EXPECT_EQ(frames, 26);
 }
 
+TEST_F(TrashPlay, BinSlidesInFor43FramesAndOutFor80) {
+    Enter();
+    ExpectBoxSlides(
+        E_Level::trash, [this] { return trash->mh_box->localPosition().x; },
+        [this] {
+            for (size_t i = 0; i < trash->c_trashMover.size(); ++i) Bin(piece(i));
+        });
+}
+
 }  // namespace
