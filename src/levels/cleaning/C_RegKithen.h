@@ -16,7 +16,7 @@ public:
         .releaseClick = "reg_kitchen",
         .slideInSpeed = 1.5f,
         .arrowAfterSlideIn = false,
-        .returnEndsAtRest = true,
+        .slideInRekeysReturn = true,
         .inactiveWhileReturning = true,
         .outLocalX = -2.5f,
         .outSpeed = 1.5f,

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void SlidingTool::Park() {
     const engine::Vector3 p = transform().localPosition();
@@ -80,7 +80,7 @@ engine::Routine SlidingTool::IEActivGame() {
         C_SaundMananger::f_SaundLevelClick(*row_.slideInClick);
     engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplySlide), row_.slideInSpeed);
     co_await run;
-    if (row_.returnEndsAtRest) {
+    if (row_.slideInRekeysReturn) {
         const engine::Vector3 p = transform().localPosition();
         ac_returnPosX.SetKey(1, 1.0f, p.x);
         ac_returnPosY.SetKey(1, 1.0f, p.y);

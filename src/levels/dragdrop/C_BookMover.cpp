@@ -21,10 +21,6 @@ void C_BookMover::ActivBook(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_BookMover::IsTarget(const engine::SceneObject& hit) const {
-    return hit.name() == sceneObject().name();
-}
-
 bool C_BookMover::AcceptsPointer() const {
     return C_BookMananger::instance->moveDone;
 }

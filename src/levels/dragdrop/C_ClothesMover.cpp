@@ -32,10 +32,6 @@ void C_ClothesMover::AcrivDishes(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_ClothesMover::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 bool C_ClothesMover::AcceptsPointer() const {
     return !(HangerItem() && c_cupboardMananger->targetMoving);
 }

@@ -14,10 +14,6 @@ void C_ShoesMover::StartGame(engine::Ref<engine::SceneObject> parent) {
     PopIn();
 }
 
-bool C_ShoesMover::IsTarget(const engine::SceneObject& hit) const {
-    return hit.name() == sceneObject().name();
-}
-
 bool C_ShoesMover::BeginRelease() {
     // Every release lands on the rack's floor first, hit or miss.
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::ShoeDrop));

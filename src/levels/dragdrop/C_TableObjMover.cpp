@@ -13,10 +13,6 @@ void C_TableObjMover::StartGame(engine::Ref<engine::SceneObject> parent) {
     PopIn();
 }
 
-bool C_TableObjMover::IsTarget(const engine::SceneObject& hit) const {
-    return !targetName.empty() && hit.name() == targetName;
-}
-
 void C_TableObjMover::OnPickUp() {
     if (mh_targetSpriteRenderer && ms_sprite)
         mh_targetSpriteRenderer->SetSprite(ms_sprite);
