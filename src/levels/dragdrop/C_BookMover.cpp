@@ -25,7 +25,7 @@ bool C_BookMover::AcceptsPointer() const {
     return C_BookMananger::instance->moveDone;
 }
 
-bool C_BookMover::BeginRelease() {
+bool C_BookMover::TryStartRelease() {
     C_BookMananger& books = *C_BookMananger::instance;
     if (!books.moveDone)
         return false;

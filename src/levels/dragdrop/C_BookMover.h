@@ -47,7 +47,7 @@ public:
 protected:
     bool& PressFlag() override { return targetActive; }
     bool AcceptsPointer() const override;
-    bool BeginRelease() override;
+    bool TryStartRelease() override;
     void OnHit(const engine::RaycastHit& hit) override;
     void OnUsedStart() override;
     void OnPlaced() override;

@@ -59,7 +59,7 @@ void C_ClothesMover::OnHit(const engine::RaycastHit& hit) {
     StopMotion();
 }
 
-engine::Vector3 C_ClothesMover::UsedTarget() {
+engine::Vector3 C_ClothesMover::TakeUsedTarget() {
     isMoving = true;
     engine::Log::Info("aaaaaaa:" + sceneObject().name() + " isMoving:" + engine::text::ToString(isMoving));
     engine::Vector3 target = transform().position();

@@ -56,12 +56,12 @@ protected:
     float HomeScale() const override { return scaleStart; }
     bool EntryEndsAtOnce() const override { return isMoving; }
     bool AcceptsPointer() const override;
-    bool BeginRelease() override { return AcceptsPointer(); }
+    bool TryStartRelease() override { return AcceptsPointer(); }
     void ShowMarker() override;
     void HideMarker() override;
     void OnPickUp() override;
     void OnHit(const engine::RaycastHit& hit) override;
-    engine::Vector3 UsedTarget() override;
+    engine::Vector3 TakeUsedTarget() override;
     const engine::Transform* UsedEndAnchor() const override { return anchor_.get(); }
     void OnUsedStart() override;
     void OnPlaced() override;

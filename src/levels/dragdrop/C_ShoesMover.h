@@ -42,8 +42,8 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    bool BeginRelease() override;
-    engine::Vector3 UsedTarget() override;
+    bool TryStartRelease() override;
+    engine::Vector3 TakeUsedTarget() override;
     void OnPlaced() override;
 
 private:

@@ -18,8 +18,8 @@ void C_TableObjMover::OnPickUp() {
         mh_targetSpriteRenderer->SetSprite(ms_sprite);
 }
 
-engine::Vector3 C_TableObjMover::UsedTarget() {
-    _pos = DragMover::UsedTarget();
+engine::Vector3 C_TableObjMover::TakeUsedTarget() {
+    _pos = DragMover::TakeUsedTarget();
     return _pos;
 }
 

@@ -54,7 +54,7 @@ public:
 protected:
     bool& PressFlag() override { return targetActive; }
     void OnPickUp() override;
-    engine::Vector3 UsedTarget() override;
+    engine::Vector3 TakeUsedTarget() override;
     void OnPlaced() override;
 
 private:

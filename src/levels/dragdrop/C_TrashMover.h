@@ -55,7 +55,7 @@ public:
 protected:
     bool IsTarget(const engine::SceneObject& hit) const override;
     bool& PressFlag() override { return onHold; }
-    bool Claims(PointerPhase phase) override;
+    bool TakePointer(PointerPhase phase) override;
     void OnPickUp() override;
     void OnMiss() override;
     void OnUsedStart() override;
