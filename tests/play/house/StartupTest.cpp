@@ -30,7 +30,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/WorkerLockstep.h"
 #include "engine/core/World.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -75,21 +74,7 @@ std::size_t CallsFor(const std::string& api, const std::string& unit) {
 class StartupTest : public HouseTest {
 protected:
     void SetUp() override {
-        admob::sim::Reset();
-        firebase::sim::Reset();
-        appsflyer::sim::Reset();
-        firebase::sim::Journal::Clear();
-        world().clock().Freeze(engine::DateTime::FromParts(2026, 6, 1, 12));
-        // SDK workers answer between frames, as in a headless run, so no path hangs on the machine's speed.
-        engine::WorkerLockstep::Enable(world());
-        admob::sim::Settings s = admob::sim::Current();
-        s.drawScreen = false;
-        ScriptAds(s);
-        admob::sim::Configure(s);
-        RegisterGame();
-        Seed();
-        world().scenes().LoadScene(0);
-        RunFrame();
+        LaunchStartUp([this](admob::sim::Settings& s) { ScriptAds(s); });
     }
     virtual void ScriptAds(admob::sim::Settings&) {}
 
