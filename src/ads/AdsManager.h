@@ -206,6 +206,10 @@ private:
     static void RouteEvent(AdType requestType, const std::string& suffix, AdType paramsType,
                            AdMediation platform);
     static float SecondsSinceLastAd();
+    // One pacing check, named on its log lines: the seconds it needs, and the full-screen type that, like the
+    // banner and the medium rectangle, never holds it back.
+    static bool IsPacedTime(const std::string& check, AdType exempt, float threshold,
+                            const Base::UserData& user);
     bool subscribed_ = false;
 };
 
