@@ -199,6 +199,11 @@ private:
     void UserData_OnVIPChanged(bool isVip);
     void UserData_OnRemovedAdsChanged(bool isRemoved);
     static void InitAdmobFormat(void (AdmobHelper::*init)(), const std::string& step);
+    using Route = void (*)(const AdResultCallback& onSuccess, const std::string& placement,
+                           const std::string& item);
+    // A request past its gates: reported as requested, given "default" names where it has none, and routed.
+    static void RouteRequest(AdType type, const AdResultCallback& onSuccess, std::string placementName,
+                             std::string itemName, Route route);
     static void InterstitialRoute(const AdResultCallback& onSuccess, const std::string& placement,
                                   const std::string& item);
     static void RewardRoute(const AdResultCallback& onSuccess, const std::string& placement,

@@ -142,18 +142,24 @@ void AdsManager::ShowInterstitial(AdResultCallback onSuccess, std::string placem
                 return;
             }
         }
-        SetStatus(AdType::Inter, AdEvent::ShowRequest, placementName, itemName, DefaultMediation(), "");
-        if (placementName.empty()) {
-            placementName = "default";
-        }
-        if (itemName.empty()) {
-            itemName = "default";
-        }
-        InterstitialRoute(onSuccess, placementName, itemName);
+        RouteRequest(AdType::Inter, onSuccess, std::move(placementName), std::move(itemName),
+                     &InterstitialRoute);
     } catch (const std::exception& e) {
         LogException(e);
         onSuccess(AdEvent::ShowFailed, AdType::Inter);
     }
+}
+
+void AdsManager::RouteRequest(AdType type, const AdResultCallback& onSuccess, std::string placementName,
+                              std::string itemName, Route route) {
+    SetStatus(type, AdEvent::ShowRequest, placementName, itemName, DefaultMediation(), "");
+    if (placementName.empty()) {
+        placementName = "default";
+    }
+    if (itemName.empty()) {
+        itemName = "default";
+    }
+    route(onSuccess, placementName, itemName);
 }
 
 void AdsManager::InterstitialRoute(const AdResultCallback& onSuccess, const std::string& placement,
@@ -236,14 +242,7 @@ void AdsManager::ShowVideoReward(AdResultCallback onSuccess, std::string placeme
                    std::string(TF(admob.RewardIsReady())) + " reward inter: " +
                    TF(admob.RewardInterIsReady()) + " LastAdEvent: " + ToString(LastAdEvent));
         rewardToInter = GameConfig()->forceRewardToInter;
-        SetStatus(AdType::Reward, AdEvent::ShowRequest, placementName, itemName, DefaultMediation(), "");
-        if (placementName.empty()) {
-            placementName = "default";
-        }
-        if (itemName.empty()) {
-            itemName = "default";
-        }
-        RewardRoute(onSuccess, placementName, itemName);
+        RouteRequest(AdType::Reward, onSuccess, std::move(placementName), std::move(itemName), &RewardRoute);
     } catch (const std::exception& e) {
         LogException(e);
         onSuccess(AdEvent::Exception, AdType::Reward);
