@@ -8,7 +8,7 @@
 #include "ads/AdmobHelper.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/BindWith.h"
 #include "engine/core/Routine.h"
 
 namespace Base::Ads {
@@ -225,12 +225,6 @@ bool SendLoad(bool& out, Call&& call) {
     }
 }
 
-// An SDK handler without arguments for a step that takes its detail as std::any; skipped once the adapter
-// is gone.
-std::function<void()> NoDetail(AdmobHelper* owner, void (AdmobHelper::*step)(std::any)) {
-    return engine::Bind<void()>(owner, [owner, step] { (owner->*step)({}); });
-}
-
 }  // namespace
 
 // --- The pattern -----------------------------------------------------------------------------------
@@ -361,10 +355,10 @@ void AdmobHelper::HandOverFormat(const FullScreenRow<Ad>& row) {
     }
     const std::string unit = this->*row.unit;
     if (row.impression) {
-        ad->OnAdImpressionRecorded = NoDetail(this, row.impression);
+        ad->OnAdImpressionRecorded = engine::BindWith<void()>(this, row.impression, std::any{});
     }
     ad->OnAdFullScreenContentFailed = engine::Bind(this, row.showFailed);
-    ad->OnAdFullScreenContentClosed = NoDetail(this, row.close);
+    ad->OnAdFullScreenContentClosed = engine::BindWith<void()>(this, row.close, std::any{});
     ad->OnAdPaid = [unit](const admob::AdValue& value) {
         AdsManager::LogImpressionData(AdMediation::ADMOB, value, unit);
     };

@@ -19,6 +19,7 @@ class InterstitialAd;
 class RewardedAd;
 class RewardedInterstitialAd;
 struct AdError;
+struct InitializationStatus;
 enum class Format;
 }  // namespace admob
 
@@ -160,7 +161,8 @@ private:
     void OnMRecLoaded(AdmobMRec* view, AdEvent event);
     void ScheduleFormats();
     void StartSdk(InitDone onInitDone, bool loadOnInitDone);
-    void OnSdkInitialized(const std::string& statusText, InitDone onInitDone, bool loadOnInitDone);
+    void OnSdkInitialized(const admob::InitializationStatus& status, InitDone onInitDone,
+                          bool loadOnInitDone);
     // The unit in use for a format: the rotation entry, or the SDK's test unit when the test switch is on.
     std::string PickUnit(const std::vector<std::string>& list, std::int32_t& index, std::string current,
                          admob::Format format, bool iosTestOnMac) const;
