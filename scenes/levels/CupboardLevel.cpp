@@ -34,6 +34,10 @@ constexpr Vector2 kHangerSize{2.3f, 3.8f};
 constexpr float kHangerColliderZ = -0.2f;  // in front of the hung clothes, which land at the marker's -0.1
 constexpr std::array<float, 2> kHangerPlaceX{-0.55f, 0.55f};
 constexpr std::array<float, 2> kHangerRowY{0.85f, -0.95f};  // tops, bottoms
+constexpr float kRackSeeThrough = 0.35f;
+constexpr int kRackMetal = 0x6B7A8F;
+constexpr float kWheel = 0.4f;
+constexpr float kWheelX = 0.8f;
 constexpr std::array<float, 4> kSlotX{-2.0f, -0.67f, 0.67f, 2.0f};
 constexpr float kSlotY = -3.75f;
 constexpr float kHomeX = -4.6f;          // off screen to the left, on the slots' line: the slide moves only x
@@ -70,18 +74,29 @@ C_ClothesTarget& BuildHanger(SceneObject& root, C_CupboardMananger& manager) {
     SceneObject& hanger = Child(root, "HangerStand", {kHangerOutX, kHangerY, kZTargets});
     manager.mh_target = &hanger.transform();
     manager.ac_muveTarget = engine::Curve{{0.0f, kHangerOutX}, {1.0f, kHangerInX}};
+    // A rack on wheels, open so the wall shows through: it reads as the thing that rolls in and out with
+    // the clothes on it, not as a fixed wardrobe.
     SceneObject& back = SpriteChild(hanger, kHangerName, {0.0f, 0.0f, kHangerColliderZ},
                                     {.size = kHangerSize,
                                      .kind = engine::ShapeKind::RoundedRectangle,
-                                     .color = Rgb(0xFFF8F0),
+                                     .color = Rgb(0xFFFFFF, kRackSeeThrough),
                                      .cornerRadius = 0.2f,
-                                     .outlineWidth = 0.08f,
-                                     .outlineColor = Rgb(0x9C7B63)},
+                                     .outlineWidth = 0.1f,
+                                     .outlineColor = Rgb(kRackMetal)},
                                     kOrderFurniture);
     Box(back, kHangerSize);
+    for (float side : {-1.0f, 1.0f})
+        SpriteChild(hanger, "Wheel",
+                    {side * kWheelX, -kHangerSize.y * 0.5f - kWheel * 0.3f, kHangerColliderZ - 0.02f},
+                    {.size = {kWheel, kWheel},
+                     .kind = engine::ShapeKind::Ellipse,
+                     .color = Rgb(0x4A4458),
+                     .outlineWidth = 0.05f,
+                     .outlineColor = Rgb(0x2B2733)},
+                    kOrderFurniture + 1);
     for (float y : kHangerRowY)
         SpriteChild(hanger, "Rod", {0.0f, y + kClothes.y * 0.45f, kHangerColliderZ - 0.01f},
-                    {.size = {kHangerSize.x - 0.3f, 0.08f}, .color = Rgb(0x9C7B63)}, kOrderFurniture + 1);
+                    {.size = {kHangerSize.x - 0.3f, 0.1f}, .color = Rgb(kRackMetal)}, kOrderFurniture + 1);
 
     SceneObject& spot = SpriteChild(
         hanger, "HangerMarker", {},

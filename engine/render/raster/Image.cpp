@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Kernels.h"
+
 namespace engine {
 
 namespace {
@@ -56,7 +58,7 @@ void Image::Set(int x, int y, Pixel p) {
 }
 
 void Image::Fill(Pixel p) {
-    std::fill(words_.begin(), words_.end(), PackPixel(p));
+    raster::ActiveKernels().fill(words_.data(), words_.size(), PackPixel(p));
 }
 
 }  // namespace engine

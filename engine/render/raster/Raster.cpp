@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PixelBlend.h"
+#include "Kernels.h"
+#include "RowFetch.h"
 #include "RowPlan.h"
 #include "RowWriter.h"
 #include "ShapeRows.h"
@@ -16,39 +17,34 @@ namespace {
 // once and replayed.
 void DrawRows(Image& image, const raster::ShapeRows& shape, raster::RowRange rows,
               const raster::RowInk& ink) {
-    const raster::RowRange band = shape.Band();
-    thread_local raster::RowPlan bandPlan;
-    bool bandReady = false;
-    // Rows lie a page or more apart, past what the hardware prefetches: ask for the shape's part of a row
-    // a few rows ahead, so the edges' reads do not wait on memory.
-    constexpr int kAhead = 2;
-    constexpr int kLine = 64 / sizeof(std::uint32_t);
-    const int from =
-        static_cast<int>(std::max(static_cast<float>(ink.clipX0), std::floor(shape.minX()))) & ~(kLine - 1);
-    const int to = static_cast<int>(std::min(static_cast<float>(ink.clipX1), std::ceil(shape.maxX())));
-    for (int y = rows.y0; y < rows.y1; ++y) {
-        std::uint32_t* row = image.Row(y);
-        if (y + kAhead < rows.y1) {
-            const std::uint32_t* ahead = image.Row(y + kAhead);
-            for (int x = from; x < to; x += kLine) __builtin_prefetch(ahead + x, 1);
-        }
-        const bool inBand = band.Has(y);
-        if (inBand && bandReady) {
-            raster::ReplayPlan(row, bandPlan, ink.clipX1);
-            continue;
-        }
+    // What to fetch ahead of a row; nothing where rows span the whole image, one block the hardware streams.
+    raster::Columns fetch{
+        static_cast<int>(std::max(static_cast<float>(ink.clipX0), std::floor(shape.minX()))),
+        static_cast<int>(std::min(static_cast<float>(ink.clipX1), std::ceil(shape.maxX())))};
+    if (fetch.from <= 0 && fetch.to >= image.Width())
+        fetch = {0, 0};
+    auto write = [&](int y) {
+        if (y + raster::kFetchAhead < rows.y1)
+            raster::FetchRow(image.Row(y + raster::kFetchAhead), fetch.from, fetch.to);
         raster::RowSpans spans{};
         shape.At(y, spans);
-        if (!inBand) {
-            raster::WriteShapeRow(row, spans, ink);
-            continue;
-        }
-        bandPlan.clear();
-        raster::WriteShapeRow(row, spans, ink, &bandPlan);
-        raster::ScaleEdges(bandPlan);
-        raster::ReplayPlan(row, bandPlan, ink.clipX1);
-        bandReady = true;
+        raster::WriteShapeRow(image.Row(y), spans, ink);
+    };
+    const int bandFrom = std::max(rows.y0, shape.Band().y0), bandTo = std::min(rows.y1, shape.Band().y1);
+    if (bandFrom >= bandTo) {
+        for (int y = rows.y0; y < rows.y1; ++y) write(y);
+        return;
     }
+    for (int y = rows.y0; y < bandFrom; ++y) write(y);
+    thread_local raster::RowPlan bandPlan;
+    bandPlan.clear();
+    raster::RowSpans spans{};
+    shape.At(bandFrom, spans);
+    raster::WriteShapeRow(image.Row(bandFrom), spans, ink, &bandPlan);
+    raster::ScaleEdges(*ink.kernels, bandPlan);
+    ink.kernels->replayRows(image.Row(bandFrom), image.Width(), bandTo - bandFrom, raster::View(bandPlan),
+                            ink.clipX1, fetch);
+    for (int y = bandTo; y < rows.y1; ++y) write(y);
 }
 
 }  // namespace
@@ -96,7 +92,8 @@ void Raster::DrawShape(const ShapeStyle& style, PixelRect box, Rgba fill, const 
     raster::RowInk ink{.fill = PackPixel(Premultiply(fill)),
                        .line = style.outlineWidth > 0.0f ? PackPixel(Premultiply(style.outlineColor)) : 0u,
                        .clipX0 = clipX0_,
-                       .clipX1 = clipX1_};
+                       .clipX1 = clipX1_,
+                       .kernels = &raster::ActiveKernels()};
     if ((ink.fill >> 24) == 0 || !shape->HasInside())
         ink.fill = 0;
     if ((ink.line >> 24) == 0)
@@ -118,13 +115,11 @@ void Raster::BlendMask(int x, int y, int w, int h, const std::uint8_t* mask, int
         return;
     const int cx0 = std::max(clipX0_, x), cx1 = std::min(clipX1_, x + w);
     const int cy0 = std::max(clipY0_, y), cy1 = std::min(clipY1_, y + h);
-    if (cx0 >= cx1) {
+    if (cx0 >= cx1 || cy0 >= cy1) {
         return;
     }
-    for (int py = cy0; py < cy1; ++py) {
-        const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * stride + (cx0 - x);
-        raster::BlendCoverage(target_->Row(py) + cx0, m, cx1 - cx0, src);
-    }
+    const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(cy0 - y) * stride + (cx0 - x);
+    raster::ActiveKernels().blendMask(target_->Row(cy0) + cx0, Width(), m, stride, cx1 - cx0, cy1 - cy0, src);
 }
 
 }  // namespace engine

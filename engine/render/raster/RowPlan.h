@@ -1,6 +1,6 @@
 #pragma once
 // One pixel row from its sub-rows' spans: planned as runs of exact horizontal coverage, then drawn into the
-// row, or recorded so that rows that are alike replay it.
+// row by the given kernels, or recorded so that rows that are alike replay it.
 
 #include <cstdint>
 #include <vector>
@@ -8,6 +8,9 @@
 #include "SubRows.h"
 
 namespace engine::raster {
+
+struct Kernels;
+struct PlanView;
 
 // A run of pixels: one coverage for all, or (edge >= 0) each its own from RowPlan::edges. `color` is
 // only read when a recorded row is replayed.
@@ -39,17 +42,18 @@ struct RowPlan {
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan);
 
 // Draws `plan` in `color`, or appends its runs in that colour to `record` when there is one.
-void EmitPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t color, int rowEnd, RowPlan* record);
+void EmitPlan(const Kernels& kernels, std::uint32_t* row, const RowPlan& plan, std::uint32_t color,
+              RowPlan* record);
 
-// One row from one span per sub-row (the common case): the edges' exact coverage and the full middle
-// straight into the row; rows that lack a full middle go through PlanRow. With `record`, the row's runs
-// are appended there instead of drawn.
-void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
-                    std::uint32_t color, RowPlan* record = nullptr);
+// Makes a recorded plan ready to replay: each edge pixel's colour scaled once.
+void ScaleEdges(const Kernels& kernels, RowPlan& plan);
 
-// Makes a recorded plan ready to replay (each edge pixel's colour scaled once), then replays it: every run
-// in its own colour, in the order recorded.
-void ScaleEdges(RowPlan& plan);
-void ReplayPlan(std::uint32_t* row, const RowPlan& plan, int rowEnd);
+// What the kernels, which keep to plain data, ask of a plan: its view; the plan of a row of one span
+// per sub-row (PlanRow's); and recording into it.
+PlanView View(const RowPlan& plan);
+const RowPlan& PlanSpans(const Span* spans, const bool* hits, int clipX0, int clipX1);
+void AppendPlan(const RowPlan& plan, std::uint32_t color, RowPlan& into);
+void RecordRun(RowPlan& into, Run run);
+void RecordCoverage(RowPlan& into, int x0, const std::uint8_t* cov, int n, std::uint32_t color);
 
 }  // namespace engine::raster

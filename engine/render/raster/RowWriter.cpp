@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Kernels.h"
+
 namespace engine::raster {
 
 namespace {
@@ -33,13 +35,13 @@ void WriteOutline(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, 
     }
     // Each side straight into the row, unless they meet in a pixel: one plan covers that pixel once.
     if (split && SidesApart(lefts, rights, spans.outHit)) {
-        CompositeSpans(row, lefts, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
-        CompositeSpans(row, rights, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
+        ink.kernels->compositeSpans(row, lefts, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
+        ink.kernels->compositeSpans(row, rights, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
         return;
     }
     // Rows across the outline's top or bottom, where the inner edge is not reached: the outer spans alone.
     if (std::none_of(spans.inHit, spans.inHit + kSubRows, [](bool hit) { return hit; })) {
-        CompositeSpans(row, spans.out, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
+        ink.kernels->compositeSpans(row, spans.out, spans.outHit, ink.clipX0, ink.clipX1, ink.line, record);
         return;
     }
     SubRow rows[kSubRows];
@@ -57,14 +59,14 @@ void WriteOutline(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, 
     }
     thread_local RowPlan plan;
     PlanRow(rows, ink.clipX0, ink.clipX1, plan);
-    EmitPlan(row, plan, ink.line, ink.clipX1, record);
+    EmitPlan(*ink.kernels, row, plan, ink.line, record);
 }
 
 }  // namespace
 
 void WriteShapeRow(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, RowPlan* record) {
     if (ink.fill != 0) {
-        CompositeSpans(row, spans.in, spans.inHit, ink.clipX0, ink.clipX1, ink.fill, record);
+        ink.kernels->compositeSpans(row, spans.in, spans.inHit, ink.clipX0, ink.clipX1, ink.fill, record);
     }
     if (ink.line != 0) {
         WriteOutline(row, spans, ink, record);

@@ -9,13 +9,14 @@
 
 namespace engine::raster {
 
-// What a shape's rows are drawn in: the packed premultiplied fill and outline colours (0: not drawn), and
-// the clip's columns [clipX0, clipX1).
+// What a shape's rows are drawn in: the packed premultiplied fill and outline colours (0: not drawn), the
+// clip's columns [clipX0, clipX1), and the kernels that draw them.
 struct RowInk {
     std::uint32_t fill = 0;
     std::uint32_t line = 0;
     int clipX0 = 0;
     int clipX1 = 0;
+    const Kernels* kernels = nullptr;
 };
 
 // With `record`, the row's runs are appended there instead of drawn.
