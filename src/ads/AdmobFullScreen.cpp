@@ -277,7 +277,7 @@ void AdmobHelper::LoadFormat(const FullScreenRow<Ad>& row) {
     const bool sent = SendLoad(this->*row.loadOut, [&] {
         Ad::Load(row.trimUnit ? TrimUnitId(unit) : unit, admob::AdRequest{},
                  engine::Bind<void(std::shared_ptr<Ad>, std::optional<admob::AdError>)>(
-                     this, [this, r](auto loaded, auto error) { OnFormatLoaded(*r, loaded, error); }));
+                     this, [this, r](auto loaded, auto error) { this->OnFormatLoaded(*r, loaded, error); }));
     });
     if (sent && this->*row.loadOut) {
         (this->*row.setStatus)(AdEvent::LoadRequest);
