@@ -121,6 +121,9 @@ int main(int argc, char** argv) {
     engine::SceneManager& sm = world.scenes();
     std::string list;
     for (int i = 0; i < sm.buildCount(); ++i) list += (i ? ", " : "") + sm.NameAt(i);
+    // Before the first scene builds, so that what its creation does is on the run's clock as well.
+    if (options.headless)
+        engine::UseRunClock(world);
     if (sm.buildCount() > firstScene)
         sm.LoadScene(firstScene);
 

@@ -65,6 +65,15 @@ engine::SceneObject& Child(engine::SceneObject& parent, std::string name, engine
     return child;
 }
 
+SpritePtr RoundedPlate(std::string name, engine::Vector2 size, engine::Color colour, engine::Color outline) {
+    return MakeSprite(std::move(name), {.size = size,
+                                        .kind = engine::ShapeKind::RoundedRectangle,
+                                        .color = colour,
+                                        .cornerRadius = std::min(size.x, size.y) * 0.3f,
+                                        .outlineWidth = 0.05f,
+                                        .outlineColor = outline});
+}
+
 engine::SpriteRenderer& Draw(engine::SceneObject& object, SpritePtr sprite, int sortingOrder) {
     auto& r = object.AddComponent<engine::SpriteRenderer>();
     r.SetSprite(std::move(sprite));

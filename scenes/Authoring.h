@@ -43,6 +43,9 @@ struct ShapeLook {
 // else it is drawn dark on a light plate.
 SpritePtr MakeSprite(std::string name, const ShapeLook& look);
 engine::Color Rgb(int hex, float alpha = 1.0f);
+// A rounded plate for buttons, bars and panels: corners 0.3 of its shorter side, a thin outline.
+SpritePtr RoundedPlate(std::string name, engine::Vector2 size, engine::Color colour,
+                       engine::Color outline = Rgb(0x3B2F2A));
 
 // The contrast ratio of two opaque colours (1 to 21, the usual measure for text on a background).
 float Contrast(engine::Color a, engine::Color b);

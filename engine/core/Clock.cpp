@@ -106,20 +106,33 @@ DateTime Clock::UtcNow() const {
     return {DateTime::kUnixEpochTicks + ticks};
 }
 
+namespace {
+long LocalOffsetSeconds(DateTime utc) {
+    std::time_t t = static_cast<std::time_t>(utc.UnixSeconds());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
+}  // namespace
+
 DateTime Clock::Now() const {
     DateTime utc = UtcNow();
     if (frozen_)
         return utc.AddSeconds(offsetMinutes_ * 60.0);
-    std::time_t t = static_cast<std::time_t>(utc.UnixSeconds());
-    std::tm local{};
-    localtime_r(&t, &local);
-    return utc.AddSeconds(static_cast<double>(local.tm_gmtoff));
+    return utc.AddSeconds(static_cast<double>(LocalOffsetSeconds(utc)));
 }
 
 void Clock::Freeze(DateTime utc, int localOffsetMinutes) {
     frozen_ = true;
     frozenUtc_ = utc;
     offsetMinutes_ = localOffsetMinutes;
+}
+
+void Clock::FreezeAtNow() {
+    if (frozen_)
+        return;
+    const DateTime utc = UtcNow();
+    Freeze(utc, static_cast<int>(LocalOffsetSeconds(utc) / 60));
 }
 
 std::uint64_t Clock::SeedFromTime() const {

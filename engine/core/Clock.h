@@ -39,6 +39,9 @@ public:
     DateTime Now() const;
     // Tests: a fixed UTC time (and local offset) that moves only when told.
     void Freeze(DateTime utc, int localOffsetMinutes = 0);
+    // Freezes at the current time and local offset, unless already frozen: a headless run then moves the
+    // clock with its frames, so spans the game measures do not depend on the machine's speed.
+    void FreezeAtNow();
     void Advance(double seconds) { frozenUtc_ = frozenUtc_.AddSeconds(seconds); }
     void UseSystem() { frozen_ = false; }
     bool frozen() const { return frozen_; }

@@ -79,16 +79,6 @@ constexpr float kPanelTextY = -300.0f;
 constexpr float kPanelFont = 56.0f;
 constexpr engine::Vector2 kCloseSize{420.0f, 150.0f};
 constexpr float kCloseY = 320.0f;
-const engine::Color kInk = Rgb(0x3B2F2A);
-
-SpritePtr Plate(const char* name, engine::Vector2 size, engine::Color colour) {
-    return MakeSprite(name, {.size = size,
-                             .kind = engine::ShapeKind::RoundedRectangle,
-                             .color = colour,
-                             .cornerRadius = std::min(size.x, size.y) * 0.3f,
-                             .outlineWidth = 0.05f,
-                             .outlineColor = kInk});
-}
 
 engine::ui::Text& OverlayText(engine::SceneObject& parent, const char* name, engine::Vector2 anchor,
                               engine::Vector2 at, engine::Vector2 size, float font, engine::Color colour) {
@@ -104,15 +94,16 @@ void BuildToast(engine::SceneObject& canvas) {
     engine::SceneObject& toastRoot = UiChild(canvas, "AdsToast", {0.5f, 1.0f}, {0.0f, kToastY}, kToastSize);
     engine::SceneObject& content = UiChild(toastRoot, "Content", {0.5f, 0.5f}, {0.0f, 0.0f}, kToastSize);
     auto& group = content.AddComponent<engine::ui::CanvasGroup>();
-    UiImage(content, Plate("Toast", {kToastSize.x / 100.0f, kToastSize.y / 100.0f}, Rgb(0x2E2A33, 0.92f)))
+    UiImage(content,
+            RoundedPlate("Toast", {kToastSize.x / 100.0f, kToastSize.y / 100.0f}, Rgb(0x2E2A33, 0.92f)))
         .SetRaycastTarget(false);
     auto& message = OverlayText(content, "Message", {0.5f, 0.5f}, {0.0f, kToastMessageY}, kToastMessage,
                                 kToastFont, Rgb(0xFFFFFF));
     engine::SceneObject& loading = UiChild(content, "Loading", {0.5f, 0.0f}, {0.0f, kToastBarY}, kToastBar);
-    UiImage(loading, Plate("ToastBar", {7.6f, 0.3f}, Rgb(0x55505C))).SetRaycastTarget(false);
+    UiImage(loading, RoundedPlate("ToastBar", {7.6f, 0.3f}, Rgb(0x55505C))).SetRaycastTarget(false);
     engine::SceneObject& fill = UiChild(loading, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     engine::ui::RectOf(fill).Stretch();
-    UiImage(fill, Plate("ToastFill", {7.6f, 0.3f}, Rgb(0xF5B82E))).SetRaycastTarget(false);
+    UiImage(fill, RoundedPlate("ToastFill", {7.6f, 0.3f}, Rgb(0xF5B82E))).SetRaycastTarget(false);
     auto& slider = loading.AddComponent<engine::ui::Slider>();
     slider.SetFillRect(&engine::ui::RectOf(fill));
     slider.SetInteractable(false);
@@ -137,7 +128,7 @@ void BuildBannerInterstitial(engine::SceneObject& canvas, AdmobMRecInter& view) 
     view.timeEnableCloseStatus = &OverlayText(panel, "Countdown", {0.5f, 1.0f}, {0.0f, kPanelTextY},
                                               {980.0f, 120.0f}, kPanelFont, Rgb(0xFFFFFF));
     engine::SceneObject& close = UiChild(panel, "Close", {0.5f, 0.0f}, {0.0f, kCloseY}, kCloseSize);
-    view.closeButton = &UiButton(close, Plate("Close", {4.2f, 1.5f}, Rgb(0xFFFFFF)), "Close", 60.0f);
+    view.closeButton = &UiButton(close, RoundedPlate("Close", {4.2f, 1.5f}, Rgb(0xFFFFFF)), "Close", 60.0f);
     view.adType = AdType::MRecInter;
     view.adPosition = BannerPos::Center;
 }

@@ -79,9 +79,9 @@ ToolParts BuildTool(engine::SceneObject& line, const ToolLook& look, bool withEf
 
 void SetUpTool(SlidingTool& tool, const ToolParts& parts) {
     tool.mh_ray = &parts.ray;
-    tool.ac_startPosX = engine::Curve::EaseInOut(0.0f, kToolParkedX, 1.0f, kToolRestX);
-    tool.ac_returnPosX = engine::Curve::EaseInOut(0.0f, kToolRestX, 1.0f, kToolRestX);
-    tool.ac_returnPosY = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f);
+    tool.slideInCurve() = engine::Curve::EaseInOut(0.0f, kToolParkedX, 1.0f, kToolRestX);
+    tool.returnXCurve() = engine::Curve::EaseInOut(0.0f, kToolRestX, 1.0f, kToolRestX);
+    tool.returnYCurve() = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f);
 }
 
 engine::SceneObject& BuildMud(engine::SceneObject& parent, int index, engine::Vector3 position) {

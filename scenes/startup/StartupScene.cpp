@@ -66,15 +66,6 @@ const engine::Color kGold = Rgb(0xF5B82E);
 const engine::Color kLeaf = Rgb(0x7BC67E);
 const engine::Color kPaper = Rgb(0xFFFFFF);
 
-SpritePtr Plate(const char* name, Vector2 size, engine::Color colour) {
-    return MakeSprite(name, {.size = size,
-                             .kind = engine::ShapeKind::RoundedRectangle,
-                             .color = colour,
-                             .cornerRadius = std::min(size.x, size.y) * 0.3f,
-                             .outlineWidth = 0.05f,
-                             .outlineColor = kInk});
-}
-
 engine::ui::Text& Line(SceneObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
                        std::string text, float font) {
     SceneObject& go = UiChild(parent, name, anchor, at, size);
@@ -86,12 +77,12 @@ engine::ui::Text& Line(SceneObject& parent, const char* name, Vector2 anchor, Ve
 
 engine::ui::Slider& ProgressBar(SceneObject& parent) {
     SceneObject& bar = UiChild(parent, "Progress", kBottom, {0.0f, kBarY}, kBarSize);
-    UiImage(bar, Plate("BarBack", {8.2f, 0.56f}, kPaper)).SetRaycastTarget(false);
+    UiImage(bar, RoundedPlate("BarBack", {8.2f, 0.56f}, kPaper)).SetRaycastTarget(false);
     SceneObject& area =
         UiChild(bar, "FillArea", kCentre, {0.0f, 0.0f}, {kBarSize.x - 16.0f, kBarSize.y - 16.0f});
     SceneObject& fill = UiChild(area, "Fill", kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
     engine::ui::RectOf(fill).Stretch();
-    UiImage(fill, Plate("BarFill", {8.0f, 0.4f}, kLeaf)).SetRaycastTarget(false);
+    UiImage(fill, RoundedPlate("BarFill", {8.0f, 0.4f}, kLeaf)).SetRaycastTarget(false);
     auto& slider = bar.AddComponent<engine::ui::Slider>();
     slider.SetFillRect(&engine::ui::RectOf(fill));
     slider.SetInteractable(false);
@@ -117,7 +108,7 @@ SceneObject& BuildLoadingScreen(SceneObject& canvas, Base::Ads::AdsSplash& splas
 
 engine::ui::Button& YearButton(SceneObject& parent, const char* name, float x, engine::ui::Text*& label) {
     SceneObject& go = UiChild(parent, name, kTop, {x, kPickerY}, kYearButton);
-    auto& button = UiButton(go, Plate(name, {3.0f, 1.7f}, kPaper), "0000", kYearFont);
+    auto& button = UiButton(go, RoundedPlate(name, {3.0f, 1.7f}, kPaper), "0000", kYearFont);
     label = go.transform().GetChild(0).sceneObject().GetComponent<engine::ui::Text>();
     return button;
 }
@@ -147,17 +138,17 @@ SceneObject& BuildAgeGate(SceneObject& canvas, Base::Ads::AdsSplash& splash) {
     splash.yearPrevButtonContent = prev;
     splash.yearNextButtonContent = next;
     SceneObject& centre = UiChild(picker, "Year", kTop, {0.0f, kPickerY}, kYearCentre);
-    UiImage(centre, Plate("Year", {3.2f, 1.9f}, kGold)).SetRaycastTarget(false);
+    UiImage(centre, RoundedPlate("Year", {3.2f, 1.9f}, kGold)).SetRaycastTarget(false);
     splash.yearSelectContent =
         &Line(centre, "Text", kCentre, {0.0f, 0.0f}, kYearCentre, "- - - -", kYearCentreFont);
     SceneObject& confirm = UiChild(picker, "Confirm", kTop, {0.0f, kConfirmY}, kConfirmSize);
     splash.yearConfirmButton =
-        &UiButton(confirm, Plate("Confirm", {5.2f, 1.6f}, kLeaf), "Confirm", kConfirmFont);
+        &UiButton(confirm, RoundedPlate("Confirm", {5.2f, 1.6f}, kLeaf), "Confirm", kConfirmFont);
 
     SceneObject& consent = UiChild(screen, "Consent", kBottom, {0.0f, kConsentY}, {1000.0f, 120.0f});
     splash.consentNotice = &consent;
     SceneObject& box = UiChild(consent, "Agree", kCentre, {-420.0f, 0.0f}, kToggleSize);
-    auto& boxImage = UiImage(box, Plate("Box", {0.9f, 0.9f}, kPaper));
+    auto& boxImage = UiImage(box, RoundedPlate("Box", {0.9f, 0.9f}, kPaper));
     SceneObject& tick = UiChild(box, "Tick", kCentre, {0.0f, 0.0f}, {56.0f, 56.0f});
     auto& tickImage = UiImage(
         tick,
@@ -172,7 +163,7 @@ SceneObject& BuildAgeGate(SceneObject& canvas, Base::Ads::AdsSplash& splash) {
         .SetAlignment(engine::TextAnchor::MiddleLeft);
     SceneObject& policy = UiChild(screen, "PrivacyPolicy", kBottom, {0.0f, kPolicyY}, kPolicySize);
     splash.privacyPolicyButton =
-        &UiButton(policy, Plate("Policy", {5.2f, 1.1f}, kPaper), "Privacy policy", kPolicyFont);
+        &UiButton(policy, RoundedPlate("Policy", {5.2f, 1.1f}, kPaper), "Privacy policy", kPolicyFont);
     return screen;
 }
 

@@ -1,9 +1,11 @@
 #include "firebase/Host.h"
 
+#include <chrono>
 #include <iostream>
 #include <mutex>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
@@ -81,6 +83,14 @@ std::filesystem::path DataFolder() {
         return w->application().persistentDataPath();
     }
     return {};
+}
+
+std::int64_t NowUnixMs() {
+    if (engine::World* w = MainWorld()) {
+        return (w->clock().UtcNow().ticks - engine::DateTime::kUnixEpochTicks) / 10'000;
+    }
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace firebase::sim

@@ -1,6 +1,7 @@
 // What the stand-in SDKs need from the program around them: the main-thread queue, the data folder and a log.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -27,6 +28,9 @@ Host CurrentHost();
 void PostToMain(std::function<void()> fn);
 void Log(LogLevel level, std::string_view text);
 std::filesystem::path DataFolder();
+// Milliseconds since the epoch: by the current World's clock on its main thread (a headless run's clock moves
+// with its frames), else by the system's.
+std::int64_t NowUnixMs();
 
 // Marks the calling thread as an SDK worker: it never touches the engine World (which is main-thread only).
 void MarkWorkerThread();

@@ -35,8 +35,7 @@ State& S() {
 }
 
 std::int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return sim::NowUnixMs();
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/WorkerLockstep.h"
 #include "engine/core/World.h"
 #include "firebase/Host.h"
 #include "firebase/Journal.h"
@@ -100,19 +101,36 @@ struct WorkerJoiner {
     ~WorkerJoiner() { JoinWorkers(); }
 };
 
+// The lockstep that holds a worker started here (a run on the World's clock), or null to start it now; a
+// World that sees SDK threads start then joins them when it goes.
+engine::WorkerLockstep* HoldingLockstep() {
+    if (OnWorkerThread()) {
+        return engine::WorkerLockstep::Running();
+    }
+    engine::World* w = engine::World::currentOrNull();
+    if (!w || !w->IsMainThread()) {
+        return nullptr;
+    }
+    if (auto* lockstep = w->FindService<engine::WorkerLockstep>()) {
+        return lockstep;
+    }
+    w->Service<WorkerJoiner>();
+    return nullptr;
+}
+
 }  // namespace
 
 void SpawnWorker(std::function<void()> fn) {
-    if (!OnWorkerThread()) {
-        if (engine::World* w = engine::World::currentOrNull(); w && w->IsMainThread()) {
-            w->Service<WorkerJoiner>();
-        }
-    }
-    std::lock_guard lock(S().mutex);
-    S().workers.emplace_back([fn = std::move(fn)] {
+    auto job = [fn = std::move(fn)] {
         MarkWorkerThread();
         fn();
-    });
+    };
+    if (auto* lockstep = HoldingLockstep()) {
+        lockstep->Hold(std::move(job));
+        return;
+    }
+    std::lock_guard lock(S().mutex);
+    S().workers.emplace_back(std::move(job));
 }
 
 void Deliver(Op op, Delivery delivery, bool onWorker, std::function<void()> answer) {

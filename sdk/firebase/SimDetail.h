@@ -9,7 +9,8 @@
 
 namespace firebase::sim::detail {
 
-// Runs fn on a new SDK worker thread (joined by JoinWorkers).
+// Runs fn on a new SDK worker thread: at once (joined by JoinWorkers), or, when the World runs its workers in
+// lockstep (engine::WorkerLockstep), at the next frame boundary.
 void SpawnWorker(std::function<void()> fn);
 
 // Delivers an answer by the script: now, when released, or never. `onWorker` picks a worker thread,

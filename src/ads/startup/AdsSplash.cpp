@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "Base/MainThreadDispatcher.h"
 #include "admob/MobileAds.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -31,6 +33,22 @@ namespace {
 constexpr float kStep = 0.125f;      // the scene load's polling step
 constexpr float kShortWait = 0.25f;  // the pauses between stages
 constexpr float kBarStep = 0.5f;     // the last three progress moves
+
+// A remote wait beyond this would hold the player on the loading screen.
+constexpr float kLongestOpenAdWait = 30.0f;
+
+// The remote open-ad wait when it is above 0; one that is not finite or beyond the bound is refused with a
+// warning, and `fallback` stands.
+float OpenAdWait(float remote, float fallback) {
+    if (!std::isfinite(remote) || remote > kLongestOpenAdWait) {
+        engine::Log::Warning(std::string(AdsSplash::TAG) + "timeToWaitOpenAd " +
+                             engine::text::ToString(remote) + " is out of range (up to " +
+                             engine::text::ToString(kLongestOpenAdWait) + " s); the wait stays " +
+                             engine::text::ToString(fallback) + " s");
+        return fallback;
+    }
+    return remote > 0.0f ? remote : fallback;
+}
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -130,6 +148,8 @@ engine::Routine AdsSplash::DOLoad() {
     LogAndShow("Admob initialize...", "Admob initialize...");
     sdkLoading_->store(true);
     std::shared_ptr<std::atomic<bool>> loading = sdkLoading_;
+    // The answer reads the mediator's statics: it belongs on the main thread.
+    admob::MobileAds::RaiseEventsOnMainThread(true);
     admob::MobileAds::Initialize([loading](const admob::InitializationStatus& status) {
         loading->store(false);
         AdsManager::Log(std::string(TAG) + "Initialize: DONE " + status.ToString());
@@ -147,8 +167,8 @@ engine::Routine AdsSplash::DOLoad() {
     LogAndShow("Firebase manager geting remote config...", "Firebase manager geting remote config...");
     co_await FirebaseRemote::Get();
 
-    if (gameConfig_ && gameConfig_->timeToWaitOpenAd() > 0.0f)
-        t = gameConfig_->timeToWaitOpenAd();
+    if (gameConfig_)
+        t = OpenAdWait(gameConfig_->timeToWaitOpenAd(), t);
     if (userData_ && userData_->adInterstitial() == 0)
         t *= 2.0f;
     timeOutLoadAd = t;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Curve.h"
 #include "engine/math/Vector3.h"
 #include "levels/cleaning/ProcessBar.h"
 #include "levels/cleaning/SlidingTool.h"
@@ -16,9 +17,13 @@ public:
     engine::Ref<ProcessBar> processBar;
     int _bubleCount = 0;  // pool index of the next bubble
     int _count = 0;       // bubbles made on the current work, capped at the pool size
+    engine::Curve ac_startPosX;
+    engine::Curve ac_returnPosX;
+    engine::Curve ac_returnPosY;
 
 protected:
-    using SlidingTool::SlidingTool;
+    explicit BubbleTool(const ToolRow& row)
+        : SlidingTool(row, {&ac_startPosX, &ac_returnPosX, &ac_returnPosY}) {}
 
     // Every bubble of the pool back at its origin; both counts 0.
     void ResetPool();

@@ -64,7 +64,5 @@ void C_Broom::OnPointerUp() {
 }
 
 void C_Broom::ApplyPulse(float step) {
-    const float s = ac_mudScale.Evaluate(step);
-    const size_t spots = std::min(mh_mud.size(), static_cast<size_t>(kSpots));
-    for (size_t i = 0; i < spots; ++i) mh_mud[i]->SetLocalScale({s, s, 1.0f});
+    ScaleTargets(mh_mud, kSpots, ac_mudScale, step);
 }

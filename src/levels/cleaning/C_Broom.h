@@ -1,5 +1,8 @@
-// The loft's broom: slid in, dragged over the floor it sweeps the first spot its rays find (other hits are
-// passed over) under a dust cloud; it leaves once the last spot is gone.
+// The loft's broom, slid in at the start; the dirt spots pulse once it is in.
+// Press (ready, not done): the take click, the hint arrow hidden, the pulse again.
+// Drag: it follows the pointer; the first ray that meets a dirt spot ("Mud"; other hits are passed over)
+//   plays the loop and the dust cloud and fades the spot; no spot: loop and dust stop.
+// Release: posts its click, loop and dust stop, it flies back inactive; after the last spot it leaves.
 #pragma once
 
 #include <memory>
@@ -27,15 +30,15 @@ public:
     static constexpr int kSpots = 6;  // spots reset and pulsed
     static constexpr float kPulseSpeed = 0.8f;
 
-    C_Broom() : RayRowTool(kRow) {}
+    C_Broom() : RayRowTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
 
     std::vector<engine::Ref<C_MudCleaning>> c_mudCleaning;
     std::vector<engine::Ref<engine::Transform>> mh_mud;  // pulsed to draw attention
     engine::Ref<engine::SpriteRenderer> mh_dust;         // the dust cloud
     std::vector<std::shared_ptr<const engine::Sprite>> ms_dustSprite;
-    engine::Curve& ac_startGame = ac_startPosX;  // local x of the entry and of the exit
-    engine::Curve& ac_returnX = ac_returnPosX;   // local x and y of the flight back
-    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_startGame;  // local x of the entry and of the exit
+    engine::Curve ac_returnX;    // local x and y of the flight back
+    engine::Curve ac_returnY;
     engine::Curve ac_mudScale;  // the pulse scale
     float _time = 0.0f;         // the dust clock
     engine::Vector3 startPos;   // local position when created

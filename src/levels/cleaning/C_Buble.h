@@ -16,7 +16,8 @@ public:
         .fadeThreshold = 0.0f,
         .fadeStep = 0.3f,
         .fadePerSecond = true,
-        .countedStaysDrawn = true,
+        .countedGoesHome = true,
+        .countedHides = false,
         .startShows = false,
     };
 

@@ -15,7 +15,8 @@ public:
         .fadeThreshold = 0.2f,
         .fadeStep = 15.0f,
         .fadePerSecond = true,
-        .countedStaysDrawn = false,
+        .countedGoesHome = false,
+        .countedHides = true,
         .startShows = true,
     };
 

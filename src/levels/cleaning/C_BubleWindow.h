@@ -13,7 +13,8 @@ public:
         .fadeThreshold = 0.3f,
         .fadeStep = 0.15f,
         .fadePerSecond = false,
-        .countedStaysDrawn = true,
+        .countedGoesHome = true,
+        .countedHides = false,
         .startShows = false,
     };
 

@@ -4,6 +4,7 @@
 
 #include "levels/cleaning/C_Broom.h"
 #include "levels/cleaning/C_SpongeCleaning.h"
+#include "levels/dragdrop/CountOff.h"
 
 void C_CleaningMananger::StartGame() {
     c_borderAuto->StartGame();
@@ -17,13 +18,13 @@ void C_CleaningMananger::StartGame() {
 
 void C_CleaningMananger::AddCount() {
     const int before = _count;
-    _count -= 1;
+    const bool last = dragdrop::CountOff(_count);
     // The last spot swept: the sponge takes over from the broom.
     if (before == bongesTf->childCount() + 1) {
         c_broom->DoneGame();
         c_spongeCleaning->StartGame();
         c_spongeCleaning->ActivGame();
-    } else if (_count == 0) {
+    } else if (last) {
         DoneGame();
     }
 }

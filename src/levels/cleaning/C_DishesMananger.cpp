@@ -16,8 +16,9 @@
 #include "levels/cleaning/C_Dishes_0.h"
 #include "levels/cleaning/C_Krane.h"
 #include "levels/cleaning/C_WispMover.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/ToolRow.h"
+#include "levels/dragdrop/CountOff.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_DishesMananger::OnCreate() {
     if (auto* preloader = engine::FindObjectOfType<C_Preloader>(true))
@@ -111,8 +112,7 @@ engine::Routine C_DishesMananger::IEActivWater() {
 }
 
 void C_DishesMananger::AddCount() {
-    _countBuble -= 1;
-    if (_countBuble == 0)
+    if (dragdrop::CountOff(_countBuble))
         StopWater();
 }
 

@@ -2,6 +2,7 @@
 
 #include "levels/cleaning/C_DishesMananger.h"
 #include "levels/cleaning/C_Dishes_1.h"
+#include "levels/dragdrop/CountOff.h"
 #include "levels/dragdrop/SlotQueue.h"
 
 void C_DishesPanel::StartGame() {
@@ -10,8 +11,7 @@ void C_DishesPanel::StartGame() {
 }
 
 void C_DishesPanel::NextDishes(engine::Ref<engine::Transform>, engine::Ref<C_Dishes_1> dishes) {
-    _count -= 1;
-    if (_count <= 0) {
+    if (dragdrop::CountOff(_count)) {
         c_dishesMananger->Win();
         return;
     }

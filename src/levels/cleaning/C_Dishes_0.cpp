@@ -15,7 +15,7 @@
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_DishesMananger.h"
 #include "levels/cleaning/C_WispMover.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 namespace {
 

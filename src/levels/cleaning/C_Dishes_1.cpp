@@ -21,10 +21,6 @@ void C_Dishes_1::AcrivDishes(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_Dishes_1::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 void C_Dishes_1::ShowMarker() {
     if (!c_target)
         return;

@@ -8,11 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Curve.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_DishesPanel;
 
-class C_Dishes_1 : public DragMover {
+class C_Dishes_1 : public PropMover<C_Dishes_1> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "dishes_1",
@@ -32,7 +32,7 @@ public:
     static constexpr float startScale = kRow.homeScale;  // the scale while waiting
     static constexpr float kBackZ = 0.05f;               // the back part's local z after a reset
 
-    C_Dishes_1() : DragMover(kRow) {}
+    C_Dishes_1() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_DishesPanel> c_dishesPanel;
     engine::Ref<engine::Transform> mh_back;  // optional back part drawn behind the others
@@ -48,11 +48,14 @@ public:
     void AcrivDishes(engine::Ref<engine::Transform> pos);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startX; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void ShowMarker() override;
     void OnUsedStart() override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_Dishes_1> kParts{.entry = &C_Dishes_1::ac_startX,
+                                                   .usedX = &C_Dishes_1::usedX,
+                                                   .usedY = &C_Dishes_1::usedY,
+                                                   .targetName = &C_Dishes_1::nameTarget};
 };

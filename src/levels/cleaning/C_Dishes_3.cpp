@@ -15,10 +15,6 @@ void C_Dishes_3::StartGame(engine::Ref<engine::SceneObject> place) {
     PopIn();
 }
 
-bool C_Dishes_3::IsTarget(const engine::SceneObject& hit) const {
-    return !_name.empty() && hit.name() == _name;
-}
-
 void C_Dishes_3::ShowMarker() {
     if (c_target)
         c_target->ActivGame(spriteRenderer->sprite(), nullptr, {0.0f, 0.0f, 0.0f});

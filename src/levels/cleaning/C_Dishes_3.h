@@ -9,11 +9,11 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_TableKithenMananger;
 
-class C_Dishes_3 : public DragMover {
+class C_Dishes_3 : public PropMover<C_Dishes_3> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "table_kitchen",
@@ -33,7 +33,7 @@ public:
         .homeKeepsWorld = true,
     };
 
-    C_Dishes_3() : DragMover(kRow) {}
+    C_Dishes_3() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_TableKithenMananger> c_tableKithenMananger;
     engine::Curve ac_scaleStart;  // pop-in scale
@@ -50,11 +50,14 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> place);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_scaleStart; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void ShowMarker() override;
     engine::Vector3 HomePosition() const override { return _startPos; }
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_Dishes_3> kParts{.entry = &C_Dishes_3::ac_scaleStart,
+                                                   .usedX = &C_Dishes_3::usedX,
+                                                   .usedY = &C_Dishes_3::usedY,
+                                                   .targetName = &C_Dishes_3::_name};
 };

@@ -3,6 +3,7 @@
 #include "levels/cleaning/C_TrashFloor.h"
 #include "levels/cleaning/C_Vacuum.h"
 #include "levels/cleaning/DealPlaces.h"
+#include "levels/dragdrop/CountOff.h"
 
 void C_FloorMananger::StartGame() {
     c_borderAuto->StartGame();
@@ -18,8 +19,7 @@ void C_FloorMananger::StartGame() {
 }
 
 void C_FloorMananger::AddCount() {
-    _count -= 1;
-    if (_count <= 0)
+    if (dragdrop::CountOff(_count))
         DoneGame();
 }
 

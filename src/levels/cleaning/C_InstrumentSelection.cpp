@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "levels/cleaning/C_StairsMananger.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_InstrumentSelection::SetAlpha(float alpha) {
     _color = engine::Color(1, 1, 1, alpha);

@@ -8,8 +8,8 @@
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_DishesMananger.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/ToolRow.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_Krane::ActivKrane() {
     C_Arrows::mc_this->f_ActivArrow(engine::Ref<engine::SceneObject>(sceneObject()), tool::kArrowY,

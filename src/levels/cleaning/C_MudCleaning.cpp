@@ -1,9 +1,9 @@
 #include "levels/cleaning/C_MudCleaning.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/C_Particle.h"
 #include "levels/cleaning/C_CleaningMananger.h"
 #include "levels/cleaning/Fade.h"
+#include "levels/cleaning/TargetGone.h"
 
 void C_MudCleaning::StartGame() {
     _color = engine::Color(1, 1, 1, 1);
@@ -15,7 +15,5 @@ void C_MudCleaning::Clear() {
         mh_spriteRenderer->SetColor(_color);
         return;
     }
-    C_Particle::f_ActivParticle(transform().position(), -0.1f);
-    c_cleaningMananger->AddCount();
-    sceneObject().SetActive(false);
+    TargetGone(*this, kStarsZStep, [this] { c_cleaningMananger->AddCount(); });
 }

@@ -21,4 +21,5 @@ public:
 
     static constexpr float kFadeFloor = 0.2f;
     static constexpr float kFadeStep = 0.01f;
+    static constexpr float kStarsZStep = -0.1f;  // the stars stand this far in front
 };

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/C_Particle.h"
 #include "levels/cleaning/C_TableKithenMananger.h"
+#include "levels/cleaning/TargetGone.h"
 
 void C_MudKithen::StartGame() {
     if (renewSprite && !ms_sprite.empty())
@@ -20,7 +20,5 @@ void C_MudKithen::Used() {
     mh_SpriteRenderer->SetColor(_color);
     if (_color.a >= kGoneBelow)
         return;
-    C_Particle::f_ActivParticle(transform().position(), kStarsZStep);
-    c_tableKithenMananger->AddCount(_id);
-    sceneObject().SetActive(false);
+    TargetGone(*this, kStarsZStep, [this] { c_tableKithenMananger->AddCount(_id); });
 }

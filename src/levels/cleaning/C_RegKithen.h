@@ -1,5 +1,8 @@
-// The kitchen table's rag: it slides in once the dishes are on the tray and wipes the dirt spots it is
-// rubbed over; it slides out when the last one is gone.
+// The kitchen table's rag, slid in once the dishes are on the tray.
+// Press: nothing of its own (no click).
+// Drag: it follows the pointer (moves under 0.1 are ignored); a dirt spot ("Mud") its ray meets plays the
+//   loop and is wiped.
+// Release: posts its click, the loop stops, it flies back inactive. The last spot sends it out at its height.
 #pragma once
 
 #include "engine/math/Curve.h"
@@ -16,18 +19,17 @@ public:
         .releaseClick = "reg_kitchen",
         .slideInSpeed = 1.5f,
         .arrowAfterSlideIn = false,
-        .returnEndsAtRest = true,
+        .slideInRekeysReturn = true,
         .inactiveWhileReturning = true,
         .outLocalX = -2.5f,
         .outSpeed = 1.5f,
     };
 
-    C_RegKithen() : WipingRag(kRow) {}
+    C_RegKithen() : WipingRag(kRow, {&ac_startMove, &ac_returnX, &ac_returnY}) {}
 
-    // Its names for the shared curves.
-    engine::Curve& ac_startMove = ac_startPosX;
-    engine::Curve& ac_returnX = ac_returnPosX;
-    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_startMove;
+    engine::Curve ac_returnX;
+    engine::Curve ac_returnY;
     engine::Vector3 firstPos;         // world position when created
     engine::Vector3 mouseDragOldPos;  // the pointer's last accepted world point
 

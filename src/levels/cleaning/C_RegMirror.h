@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Curve.h"
 #include "game/C_Particle.h"
 #include "levels/cleaning/ProcessBar.h"
 #include "levels/cleaning/WipingRag.h"
@@ -18,7 +19,11 @@ public:
         .doneZStep = -0.1f,
     };
 
-    C_RegMirror() : WipingRag(kRow) {}
+    C_RegMirror() : WipingRag(kRow, {&ac_startPosX, &ac_returnPosX, &ac_returnPosY}) {}
+
+    engine::Curve ac_startPosX;
+    engine::Curve ac_returnPosX;
+    engine::Curve ac_returnPosY;
 
     engine::Ref<C_MirrorMananger> c_mirrorMananger;  // not read
     engine::Ref<C_Particle> c_particle;              // not read: stars go through the static entry

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Curve.h"
 #include "levels/cleaning/WipingRag.h"
 
 class C_WindowMananger;
@@ -16,7 +17,11 @@ public:
         .arrowAfterReturn = true,
     };
 
-    C_RegWindow() : WipingRag(kRow) {}
+    C_RegWindow() : WipingRag(kRow, {&ac_startPosX, &ac_returnPosX, &ac_returnPosY}) {}
+
+    engine::Curve ac_startPosX;
+    engine::Curve ac_returnPosX;
+    engine::Curve ac_returnPosY;
 
     engine::Ref<C_WindowMananger> c_WindowMananger;  // not read
     float timeCnt = 0.0f;                            // not read

@@ -7,9 +7,9 @@
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_Hammer.h"
 #include "levels/cleaning/C_StairsMananger.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/PointerReach.h"
 #include "levels/cleaning/ToolRays.h"
+#include "levels/dragdrop/CurveRun.h"
 
 namespace {
 

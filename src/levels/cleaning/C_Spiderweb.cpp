@@ -1,9 +1,9 @@
 #include "levels/cleaning/C_Spiderweb.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/C_Particle.h"
 #include "levels/cleaning/C_CleaningMananger.h"
 #include "levels/cleaning/Fade.h"
+#include "levels/cleaning/TargetGone.h"
 
 void C_Spiderweb::ApplyScale() {
     mh_spiderweb->SetLocalScale({_scale, _scale, 1.0f});
@@ -19,7 +19,5 @@ void C_Spiderweb::Clear() {
         ApplyScale();
         return;
     }
-    C_Particle::f_ActivParticle(transform().position(), -0.1f);
-    c_cleaningMananger->AddCount();
-    sceneObject().SetActive(false);
+    TargetGone(*this, kStarsZStep, [this] { c_cleaningMananger->AddCount(); });
 }

@@ -21,6 +21,7 @@ public:
 
     static constexpr float kShrinkFloor = 0.2f;
     static constexpr float kShrinkStep = 0.01f;
+    static constexpr float kStarsZStep = -0.1f;  // the stars stand this far in front
 
 private:
     void ApplyScale();

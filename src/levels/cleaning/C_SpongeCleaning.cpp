@@ -65,7 +65,5 @@ void C_SpongeCleaning::OnPointerUp() {
 }
 
 void C_SpongeCleaning::ApplyPulse(float step) {
-    const float s = ac_scaleSpiderweb.Evaluate(step);
-    const size_t webs = std::min(mh_spiderweb.size(), static_cast<size_t>(kCobwebs));
-    for (size_t i = 0; i < webs; ++i) mh_spiderweb[i]->transform().SetLocalScale({s, s, 1.0f});
+    ScaleTargets(mh_spiderweb, kCobwebs, ac_scaleSpiderweb, step);
 }

@@ -1,5 +1,9 @@
-// The loft's sponge: it slides in once the floor is swept; dragged, the first thing its rays meet decides
-// (a cobweb shrinks, anything else does nothing); the fifth cobweb wins the task and the sponge leaves.
+// The loft's sponge, slid in once the floor is swept; the cobwebs pulse once it is in.
+// Press (ready, not done): the take click, the hint arrow hidden, the pulse again.
+// Drag: it follows the pointer; the first ray that meets anything decides: a cobweb ("Spiderweb") plays
+//   the loop and shrinks, anything else does nothing, no hit stops the loop.
+// Release: posts its click, the loop stops, it flies back inactive; the fifth cobweb wins the task and
+//   the sponge leaves.
 #pragma once
 
 #include <vector>
@@ -25,13 +29,13 @@ public:
     static constexpr int kCobwebs = 5;
     static constexpr float kPulseSpeed = 0.8f;
 
-    C_SpongeCleaning() : RayRowTool(kRow) {}
+    C_SpongeCleaning() : RayRowTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
 
     std::vector<engine::Ref<C_Spiderweb>> c_spiderweb;
     std::vector<engine::Ref<engine::SceneObject>> mh_spiderweb;  // the cobweb objects
-    engine::Curve& ac_startGame = ac_startPosX;                  // local x of the entry and of the exit
-    engine::Curve& ac_returnX = ac_returnPosX;                   // local x and y of the flight back
-    engine::Curve& ac_returnY = ac_returnPosY;
+    engine::Curve ac_startGame;                                  // local x of the entry and of the exit
+    engine::Curve ac_returnX;                                    // local x and y of the flight back
+    engine::Curve ac_returnY;
     engine::Curve ac_scaleSpiderweb;  // the pulse scale
     engine::Vector3 startPos;         // local position when created
 

@@ -7,7 +7,7 @@
 #include "levels/cleaning/C_Nail.h"
 #include "levels/cleaning/C_Screwdriver.h"
 #include "levels/cleaning/C_StepInstrument.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_StairsMananger::OnCreate() {
     instance = engine::Ref<C_StairsMananger>(this);

@@ -8,7 +8,8 @@
 #include "levels/cleaning/C_Dishes_3.h"
 #include "levels/cleaning/C_MudKithen.h"
 #include "levels/cleaning/C_RegKithen.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
+#include "levels/dragdrop/RandomPlaces.h"
 
 void C_TableKithenMananger::StartGame() {
     c_borderAuto->StartGame();
@@ -41,10 +42,8 @@ void C_TableKithenMananger::DealDishes() {
     for (auto& dish : c_dishes) {
         if (l_point.empty())
             break;  // more dishes than places: the rest stay where they are
-        const auto i = static_cast<size_t>(engine::random().Range(0, static_cast<int>(l_point.size())));
-        dish->StartGame(l_point[i]);
+        dish->StartGame(dragdrop::TakeRandom(l_point));
         dish->_activ = true;
-        l_point.erase(l_point.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

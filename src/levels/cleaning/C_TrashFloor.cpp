@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "game/C_Particle.h"
 #include "levels/cleaning/C_FloorMananger.h"
 #include "levels/cleaning/Fade.h"
+#include "levels/cleaning/TargetGone.h"
 
 void C_TrashFloor::StartGame() {
     _color = engine::Color(1, 1, 1, 1);
@@ -20,9 +20,7 @@ void C_TrashFloor::StartGame() {
 }
 
 void C_TrashFloor::Gone() {
-    c_floorMananger->AddCount();
-    C_Particle::f_ActivParticle(transform().position(), -0.1f);
-    sceneObject().SetActive(false);
+    TargetGone(*this, kStarsZStep, [this] { c_floorMananger->AddCount(); });
 }
 
 void C_TrashFloor::Clear() {

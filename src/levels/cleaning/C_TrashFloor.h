@@ -30,6 +30,7 @@ public:
     static constexpr float kSwallowDistance = 0.04f;
     static constexpr float kSpinStep = 0.02f;
     static constexpr float kPullPerSecond = 3.0f;
+    static constexpr float kStarsZStep = -0.1f;  // the stars stand this far in front
 
 private:
     void Gone();

@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/ToolRays.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void RayRowTool::OnPointerDown() {
     if (!_activ || _done)

@@ -2,11 +2,13 @@
 // speed, and once its work is done (`_done`) its next return ends with it leaving the way it came.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Curve.h"
 #include "levels/cleaning/SlidingTool.h"
 #include "levels/dragdrop/DropTest.h"
 
@@ -38,6 +40,14 @@ protected:
     virtual float pulseSpeed() const { return 0.8f; }
     virtual void ApplyPulse(float step) { (void)step; }
     void OnSlidIn() override { StartPulse(); }
+    // The pulse step of the broom and the sponge: the first `count` targets scaled to curve(step) in x and y.
+    template <class T>
+    static void ScaleTargets(const std::vector<engine::Ref<T>>& targets, std::size_t count,
+                             const engine::Curve& curve, float step) {
+        const float s = curve.Evaluate(step);
+        for (std::size_t i = 0; i < targets.size() && i < count; ++i)
+            targets[i]->transform().SetLocalScale({s, s, 1.0f});
+    }
 
 private:
     void StartPulse();

@@ -9,11 +9,11 @@
 #include "engine/input/Input.h"
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void SlidingTool::Park() {
     const engine::Vector3 p = transform().localPosition();
-    const float x = ac_startPosX.Evaluate(0.0f);
+    const float x = slideInCurve().Evaluate(0.0f);
     transform().SetLocalPosition(row_.parkAtOrigin ? engine::Vector3{x, 0.0f, 0.0f}
                                                    : engine::Vector3{x, p.y, p.z});
 }
@@ -61,18 +61,18 @@ std::optional<engine::RaycastHit> SlidingTool::FollowAndCast() {
 void SlidingTool::ApplySlide(float step) {
     const engine::Vector3 p = transform().localPosition();
     transform().SetLocalPosition(
-        {ac_startPosX.Evaluate(step), p.y, row_.slideLocalZ ? *row_.slideLocalZ : p.z});
+        {slideInCurve().Evaluate(step), p.y, row_.slideLocalZ ? *row_.slideLocalZ : p.z});
 }
 
 void SlidingTool::ApplyReturn(float step) {
     const float z = transform().localPosition().z;
-    transform().SetLocalPosition({ac_returnPosX.Evaluate(step), ac_returnPosY.Evaluate(step), z});
+    transform().SetLocalPosition({returnXCurve().Evaluate(step), returnYCurve().Evaluate(step), z});
 }
 
 void SlidingTool::RewriteReturnKeys() {
     const engine::Vector3 p = transform().localPosition();
-    ac_returnPosX.SetKey(0, 0.0f, p.x);
-    ac_returnPosY.SetKey(0, 0.0f, p.y);
+    returnXCurve().SetKey(0, 0.0f, p.x);
+    returnYCurve().SetKey(0, 0.0f, p.y);
 }
 
 engine::Routine SlidingTool::IEActivGame() {
@@ -80,10 +80,10 @@ engine::Routine SlidingTool::IEActivGame() {
         C_SaundMananger::f_SaundLevelClick(*row_.slideInClick);
     engine::Routine run = CurveRun(engine::Bind(this, &SlidingTool::ApplySlide), row_.slideInSpeed);
     co_await run;
-    if (row_.returnEndsAtRest) {
+    if (row_.slideInRekeysReturn) {
         const engine::Vector3 p = transform().localPosition();
-        ac_returnPosX.SetKey(1, 1.0f, p.x);
-        ac_returnPosY.SetKey(1, 1.0f, p.y);
+        returnXCurve().SetKey(1, 1.0f, p.x);
+        returnYCurve().SetKey(1, 1.0f, p.y);
     }
     if (row_.arrowAfterSlideIn)
         ShowArrow();
@@ -129,8 +129,8 @@ engine::Routine SlidingTool::IEDoneWork() {
     RewriteReturnKeys();
     if (row_.outLocalX) {
         const engine::Vector3 p = transform().localPosition();
-        ac_returnPosX.SetKey(1, 1.0f, *row_.outLocalX);
-        ac_returnPosY.SetKey(1, 1.0f, p.y);
+        returnXCurve().SetKey(1, 1.0f, *row_.outLocalX);
+        returnYCurve().SetKey(1, 1.0f, p.y);
         engine::Routine out = CurveRun(engine::Bind(this, &SlidingTool::ApplyReturn), row_.outSpeed);
         co_await out;
         OnDoneWorkEnd();

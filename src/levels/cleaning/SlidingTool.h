@@ -17,17 +17,25 @@
 class SlidingTool : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> mh_ray;  // ray origin (and where a new bubble goes)
-    engine::Curve ac_startPosX;             // local x of the slide-in; step 0 is the parked position
-    engine::Curve ac_returnPosX;            // local x and y back to rest; key 0 is rewritten before each use
-    engine::Curve ac_returnPosY;
-    bool _activ = false;  // answers the pointer
+    bool _activ = false;                    // answers the pointer
 
     const ToolRow& row() const { return row_; }
+    // The tool's curves, whatever its class calls them: local x of the slide-in (step 0 is the parked
+    // position), and local x and y back to rest (key 0 is rewritten before each use).
+    engine::Curve& slideInCurve() { return *curves_.slideIn; }
+    engine::Curve& returnXCurve() { return *curves_.returnX; }
+    engine::Curve& returnYCurve() { return *curves_.returnY; }
 
     void OnPointerDown() override;
 
 protected:
-    explicit SlidingTool(const ToolRow& row) : row_(row) {}
+    // Each tool class names its three curves its own way and points the tool at them.
+    struct Curves {
+        engine::Curve* slideIn;
+        engine::Curve* returnX;
+        engine::Curve* returnY;
+    };
+    SlidingTool(const ToolRow& row, Curves curves) : row_(row), curves_(curves) {}
 
     // Local x = ac_startPosX(0); y and z kept, or 0 where the row parks at the origin line.
     void Park();
@@ -66,5 +74,6 @@ private:
     engine::Routine IEExit();
 
     ToolRow row_;
+    Curves curves_;
     engine::Vector3 lastDragPoint_;
 };

@@ -10,8 +10,8 @@
 #include "game/C_SaundMananger.h"
 #include "game/SoundDefine.h"
 #include "levels/cleaning/C_StairsMananger.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/PointerReach.h"
+#include "levels/dragdrop/CurveRun.h"
 #include "levels/dragdrop/DropTest.h"
 
 namespace {

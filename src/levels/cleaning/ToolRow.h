@@ -23,8 +23,9 @@ struct ToolRow {
     std::optional<int> slideInClick = {};   // played as the slide starts
     std::optional<float> slideLocalZ = {};  // local z while sliding in; none: kept
     bool arrowAfterSlideIn = true;
-    bool returnEndsAtRest = false;  // the slide's end moves the return curves' end keys to where it stopped
-    bool parkAtOrigin = false;      // parked at local (startX(0), 0, 0); otherwise y and z kept
+    bool slideInRekeysReturn =
+        false;                  // the slide-in's end moves the return curves' end keys to where it stopped
+    bool parkAtOrigin = false;  // parked at local (startX(0), 0, 0); otherwise y and z kept
     // Return to rest after a release.
     float returnSpeed = 2.0f;
     bool arrowAfterReturn = false;

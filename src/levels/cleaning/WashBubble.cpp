@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 engine::BoxCollider* WashBubble::collider() const {
     return GetComponent<engine::BoxCollider>();
@@ -79,9 +79,9 @@ bool WashBubble::Clear(const std::function<void()>& action) {
     if (engine::BoxCollider* box = collider())
         box->enabled = false;
     StopAllRoutines();
-    if (r.countedStaysDrawn)
+    if (r.countedGoesHome)
         transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    else
+    if (r.countedHides)
         drawnPart().sceneObject().SetActive(false);
     return true;
 }

@@ -21,9 +21,9 @@ struct BubbleRow {
     float fadeThreshold;  // a bubble fades while its alpha is above this, then counts
     float fadeStep;       // per fading frame, or per second when fadePerSecond
     bool fadePerSecond;
-    bool countedStaysDrawn;  // a counted bubble goes back to its local origin still drawn; else it hides in
-                             // place
-    bool startShows;         // a bubble's reset shows its drawn part
+    bool countedGoesHome;  // a counted bubble goes back to its local origin
+    bool countedHides;     // a counted bubble's drawn part is hidden
+    bool startShows;       // a bubble's reset shows its drawn part
 };
 
 namespace bubble {

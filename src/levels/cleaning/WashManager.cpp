@@ -8,10 +8,11 @@
 #include "game/C_Level.h"
 #include "game/C_PlayerLevelDone.h"
 #include "game/C_ReturnButton.h"
-#include "levels/cleaning/CurveRun.h"
 #include "levels/cleaning/DealPlaces.h"
 #include "levels/cleaning/WashingTool.h"
 #include "levels/cleaning/WipingRag.h"
+#include "levels/dragdrop/CountOff.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void WashManager::StartGame() {
     PlaceMud();
@@ -52,9 +53,9 @@ void WashManager::ActivReg() {
 }
 
 void WashManager::AddCount() {
-    _count -= 1;
+    const bool last = dragdrop::CountOff(_count);
     OnBubbleCounted();
-    if (_count > 0)
+    if (!last)
         return;
     rag().DoneWork();
     if (rules().doneLevelBeforeDoneGame)

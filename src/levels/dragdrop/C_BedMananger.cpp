@@ -6,6 +6,8 @@
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_BedObjMuver.h"
 #include "levels/dragdrop/C_Blanket.h"
+#include "levels/dragdrop/CountOff.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_BedMananger::StartGame() {
     _count = 0;
@@ -21,10 +23,10 @@ void C_BedMananger::StartGame() {
 }
 
 void C_BedMananger::AddCount(int) {
-    _count -= 1;
+    const bool last = dragdrop::CountOff(_count);
     if (_count == kPillows)
         c_blanket->ActivGame();
-    if (_count == 0) {
+    if (last) {
         OnDoneLevel();
         StartRoutine("IEWin", IEWin());
     }
@@ -43,21 +45,13 @@ void C_BedMananger::PlaceBasket(float step) {
 
 engine::Routine C_BedMananger::IEStartGame() {
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Move));
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * kBasketSpeed;
-        PlaceBasket(step);
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &C_BedMananger::PlaceBasket), kBasketSpeed);
+    co_await run;
 }
 
 engine::Routine C_BedMananger::IEWin() {
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Move));
-    float step = 1.0f;
-    do {
-        step -= engine::time().delta * kBasketSpeed;
-        PlaceBasket(step);
-        co_await engine::NextFrame{};
-    } while (step > 0.0f);
+    engine::Routine run = CurveRunBack(engine::Bind(this, &C_BedMananger::PlaceBasket), kBasketSpeed);
+    co_await run;
     co_await IEReturnWin();
 }

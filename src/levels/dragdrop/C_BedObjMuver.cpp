@@ -15,10 +15,6 @@ void C_BedObjMuver::ActivGame() {
     PopIn();
 }
 
-bool C_BedObjMuver::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 void C_BedObjMuver::ShowMarker() {
     if (c_target)
         DragMover::ShowMarker();

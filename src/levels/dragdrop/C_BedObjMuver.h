@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_BedMananger;
 
-class C_BedObjMuver : public DragMover {
+class C_BedObjMuver : public PropMover<C_BedObjMuver> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "bed_obj",
@@ -37,7 +37,7 @@ public:
         .returnEnd = MoverReturnEnd::LocalOrigin,
     };
 
-    C_BedObjMuver() : DragMover(kRow) {}
+    C_BedObjMuver() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_BedMananger> c_bedMananger;
     engine::Ref<engine::SceneObject> mh_trashcan;  // the basket, where the hint arrow shows without a marker
@@ -56,14 +56,17 @@ public:
     void ActivGame();
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startScale; }
-    engine::Curve& UsedXCurve() override { return ac_usedX; }
-    engine::Curve& UsedYCurve() override { return ac_usedY; }
-    engine::Curve* UsedZCurve() override { return &ac_usedZ; }
-    engine::Curve* UsedScaleCurve() override { return &ac_usedScale; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void ShowMarker() override;
     void HideMarker() override;
     void OnPickUp() override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_BedObjMuver> kParts{.entry = &C_BedObjMuver::ac_startScale,
+                                                      .usedX = &C_BedObjMuver::ac_usedX,
+                                                      .usedY = &C_BedObjMuver::ac_usedY,
+                                                      .usedZ = &C_BedObjMuver::ac_usedZ,
+                                                      .usedScale = &C_BedObjMuver::ac_usedScale,
+                                                      .targetName = &C_BedObjMuver::nameTarget};
 };

@@ -21,15 +21,11 @@ void C_BookMover::ActivBook(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_BookMover::IsTarget(const engine::SceneObject& hit) const {
-    return hit.name() == sceneObject().name();
-}
-
 bool C_BookMover::AcceptsPointer() const {
     return C_BookMananger::instance->moveDone;
 }
 
-bool C_BookMover::BeginRelease() {
+bool C_BookMover::TryStartRelease() {
     C_BookMananger& books = *C_BookMananger::instance;
     if (!books.moveDone)
         return false;

@@ -7,11 +7,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_BookMananger;
 
-class C_BookMover : public DragMover {
+class C_BookMover : public PropMover<C_BookMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "book",
@@ -31,7 +31,7 @@ public:
         .entrySpeed = 1.0f,
     };
 
-    C_BookMover() : DragMover(kRow) {}
+    C_BookMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_BookMananger> c_bookMananger;
     engine::Ref<engine::SpriteRenderer> mh_spriteRenderer;
@@ -45,13 +45,9 @@ public:
     void ActivBook(engine::Ref<engine::Transform> pos);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startX; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     bool& PressFlag() override { return targetActive; }
     bool AcceptsPointer() const override;
-    bool BeginRelease() override;
+    bool TryStartRelease() override;
     void OnHit(const engine::RaycastHit& hit) override;
     void OnUsedStart() override;
     void OnPlaced() override;
@@ -59,4 +55,7 @@ protected:
 
 private:
     void ShowSprite(int index);
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_BookMover> kParts{
+        .entry = &C_BookMover::ac_startX, .usedX = &C_BookMover::usedX, .usedY = &C_BookMover::usedY};
 };

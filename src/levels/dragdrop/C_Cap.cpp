@@ -6,6 +6,7 @@
 #include "game/C_Arrows.h"
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_TableLoftMananger.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_Cap::OnCreate() {
     collider_ = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
@@ -47,19 +48,11 @@ void C_Cap::Scale(float t) {
 }
 
 engine::Routine C_Cap::Flip(float there, float back, int sprite) {
-    float t = 0.0f;
-    do {
-        t += engine::time().delta * there;
-        Scale(t);
-        co_await engine::NextFrame{};
-    } while (t < 1.0f);
+    engine::Routine open = CurveRun(engine::Bind(this, &C_Cap::Scale), there);
+    co_await open;
     mh_capSpriteRenderer->SetSprite(ms_capSprite[static_cast<std::size_t>(sprite)]);
-    t = 1.0f;
-    do {
-        t -= engine::time().delta * back;
-        Scale(t);
-        co_await engine::NextFrame{};
-    } while (t > 0.0f);
+    engine::Routine close = CurveRunBack(engine::Bind(this, &C_Cap::Scale), back);
+    co_await close;
 }
 
 engine::Routine C_Cap::IEOpen() {

@@ -32,10 +32,6 @@ void C_ClothesMover::AcrivDishes(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_ClothesMover::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 bool C_ClothesMover::AcceptsPointer() const {
     return !(HangerItem() && c_cupboardMananger->targetMoving);
 }
@@ -63,7 +59,7 @@ void C_ClothesMover::OnHit(const engine::RaycastHit& hit) {
     StopMotion();
 }
 
-engine::Vector3 C_ClothesMover::UsedTarget() {
+engine::Vector3 C_ClothesMover::TakeUsedTarget() {
     isMoving = true;
     engine::Log::Info("aaaaaaa:" + sceneObject().name() + " isMoving:" + engine::text::ToString(isMoving));
     engine::Vector3 target = transform().position();

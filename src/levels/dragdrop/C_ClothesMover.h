@@ -7,12 +7,12 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_CupboardMananger;
 class C_ClothesTarget;
 
-class C_ClothesMover : public DragMover {
+class C_ClothesMover : public PropMover<C_ClothesMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "clothes",
@@ -31,7 +31,7 @@ public:
         .entrySpeed = 2.0f,
     };
 
-    C_ClothesMover() : DragMover(kRow) {}
+    C_ClothesMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_CupboardMananger> c_cupboardMananger;
     engine::Ref<C_ClothesTarget> c_clothesTarget;  // the hanger marker of a hanger item
@@ -53,23 +53,24 @@ public:
     void AcrivDishes(engine::Ref<engine::Transform> pos);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startX; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     float HomeScale() const override { return scaleStart; }
     bool EntryEndsAtOnce() const override { return isMoving; }
     bool AcceptsPointer() const override;
-    bool BeginRelease() override { return AcceptsPointer(); }
+    bool TryStartRelease() override { return AcceptsPointer(); }
     void ShowMarker() override;
     void HideMarker() override;
     void OnPickUp() override;
     void OnHit(const engine::RaycastHit& hit) override;
-    engine::Vector3 UsedTarget() override;
+    engine::Vector3 TakeUsedTarget() override;
     const engine::Transform* UsedEndAnchor() const override { return anchor_.get(); }
     void OnUsedStart() override;
     void OnPlaced() override;
 
 private:
     engine::Ref<engine::Transform> anchor_;  // the hanger anchor a hanger item lands on
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_ClothesMover> kParts{.entry = &C_ClothesMover::ac_startX,
+                                                       .usedX = &C_ClothesMover::usedX,
+                                                       .usedY = &C_ClothesMover::usedY,
+                                                       .targetName = &C_ClothesMover::nameTarget};
 };

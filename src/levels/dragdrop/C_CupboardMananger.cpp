@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "levels/dragdrop/C_ClothesMover.h"
 #include "levels/dragdrop/C_ClothesTarget.h"
+#include "levels/dragdrop/CurveRun.h"
 
 void C_CupboardMananger::StartGame() {
     dragdrop::DealQueue(c_clotherMover, l_allProduct, l_usedProduct, mh_point, l_point,
@@ -37,22 +38,14 @@ void C_CupboardMananger::PlaceHanger(float step) {
 }
 
 engine::Routine C_CupboardMananger::IEActivTarget() {
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * kHangerSpeed;
-        PlaceHanger(step);
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &C_CupboardMananger::PlaceHanger), kHangerSpeed);
+    co_await run;
 }
 
 engine::Routine C_CupboardMananger::IEDiactivTarget() {
     c_clothesTarget->ClearIndex();
-    float step = 1.0f;
-    do {
-        step -= engine::time().delta * kHangerSpeed;
-        PlaceHanger(step);
-        co_await engine::NextFrame{};
-    } while (step > 0.0f);
+    engine::Routine run = CurveRunBack(engine::Bind(this, &C_CupboardMananger::PlaceHanger), kHangerSpeed);
+    co_await run;
     c_clothesTarget->ClearObj();
     StartRoutine("IEActivTarget", IEActivTarget());
 }

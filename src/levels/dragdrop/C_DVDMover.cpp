@@ -15,10 +15,6 @@ void C_DVDMover::ShowSprite(int index) {
         mh_SpriteRenderer->SetSprite(sprite);
 }
 
-bool C_DVDMover::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 void C_DVDMover::OnPlaced() {
     c_tvMananger->Count();
 }

@@ -8,11 +8,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_TVMananger;
 
-class C_DVDMover : public DragMover {
+class C_DVDMover : public PropMover<C_DVDMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "tv",
@@ -39,7 +39,7 @@ public:
         .returnEnd = MoverReturnEnd::Nothing,
     };
 
-    C_DVDMover() : DragMover(kRow) {}
+    C_DVDMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_TVMananger> c_tvMananger;
     engine::Ref<engine::SpriteRenderer> mh_SpriteRenderer;
@@ -53,10 +53,6 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent, int id);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_scaleStart; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void OnPickUp() override { ShowSprite(1); }
     void OnMiss() override { ShowSprite(_id); }
     void OnUsedStart() override { ShowSprite(2); }
@@ -64,4 +60,9 @@ protected:
 
 private:
     void ShowSprite(int index);
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_DVDMover> kParts{.entry = &C_DVDMover::ac_scaleStart,
+                                                   .usedX = &C_DVDMover::usedX,
+                                                   .usedY = &C_DVDMover::usedY,
+                                                   .targetName = &C_DVDMover::nameTarget};
 };

@@ -11,10 +11,6 @@ void C_Dishes_2::StartGame(engine::Ref<engine::SceneObject> parent) {
     PopIn();
 }
 
-bool C_Dishes_2::IsTarget(const engine::SceneObject& hit) const {
-    return !targetName.empty() && hit.name() == targetName;
-}
-
 void C_Dishes_2::OnDragFrame() {
     transform().SetRotation(engine::Quaternion::identity());
 }

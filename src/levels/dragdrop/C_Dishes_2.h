@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_StoveMananger;
 
-class C_Dishes_2 : public DragMover {
+class C_Dishes_2 : public PropMover<C_Dishes_2> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "stove",
@@ -26,7 +26,7 @@ public:
         .entrySpeed = 0.8f,
     };
 
-    C_Dishes_2() : DragMover(kRow) {}
+    C_Dishes_2() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_StoveMananger> c_stoveMananger;
     engine::Curve ac_scaleStart;
@@ -38,13 +38,16 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_scaleStart; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void OnDragFrame() override;
     void OnHit(const engine::RaycastHit& hit) override;
     void OnMiss() override;
     engine::Vector3 HomePosition() const override { return _startPos; }
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_Dishes_2> kParts{.entry = &C_Dishes_2::ac_scaleStart,
+                                                   .usedX = &C_Dishes_2::usedX,
+                                                   .usedY = &C_Dishes_2::usedY,
+                                                   .targetName = &C_Dishes_2::targetName};
 };

@@ -13,10 +13,6 @@ void C_InstrumentMover::AcrivInstrument(engine::Ref<engine::SceneObject> parent)
     StartEntry();
 }
 
-bool C_InstrumentMover::IsTarget(const engine::SceneObject& hit) const {
-    return hit.name() == sceneObject().name();
-}
-
 void C_InstrumentMover::OnEntryEnd() {
     _usedPos = transform().position();
 }

@@ -2,11 +2,11 @@
 // place in the box, where it stays.
 #pragma once
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_TableLoftMananger;
 
-class C_InstrumentMover : public DragMover {
+class C_InstrumentMover : public PropMover<C_InstrumentMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "instrument_mover",
@@ -27,7 +27,7 @@ public:
         .returnEnd = MoverReturnEnd::Nothing,
     };
 
-    C_InstrumentMover() : DragMover(kRow) {}
+    C_InstrumentMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_TableLoftMananger> c_tableLoftMananger;
     engine::Ref<engine::SceneObject> mh_parentStart;  // parked there, and kept there once placed
@@ -41,14 +41,14 @@ public:
     void AcrivInstrument(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    engine::Curve& EntryCurve() override { return noEntryCurve_; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void OnEntryEnd() override;
     engine::Vector3 HomePosition() const override { return _usedPos; }
     void OnPlaced() override;
 
 private:
     engine::Curve noEntryCurve_;  // the entry is a wait
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_InstrumentMover> kParts{.entry = &C_InstrumentMover::noEntryCurve_,
+                                                          .usedX = &C_InstrumentMover::usedX,
+                                                          .usedY = &C_InstrumentMover::usedY};
 };

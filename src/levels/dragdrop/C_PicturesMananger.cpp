@@ -2,6 +2,7 @@
 
 #include "levels/dragdrop/C_PicturesMover.h"
 #include "levels/dragdrop/C_TragetPictures.h"
+#include "levels/dragdrop/CountOff.h"
 
 void C_PicturesMananger::StartGame() {
     _count = static_cast<int>(c_picturesMover.size());
@@ -12,9 +13,9 @@ void C_PicturesMananger::StartGame() {
 }
 
 void C_PicturesMananger::AddCount() {
-    _count -= 1;
+    const bool last = dragdrop::CountOff(_count);
     c_targetPictures->MoveTarget();
-    if (_count <= 0) {
+    if (last) {
         c_targetPictures->DoneGame();
         Done();
     }

@@ -7,10 +7,6 @@ void C_PicturesMover::StartGame(engine::Ref<engine::SceneObject> parent) {
     StartEntry();
 }
 
-bool C_PicturesMover::IsTarget(const engine::SceneObject& hit) const {
-    return hit.name() == sceneObject().name();
-}
-
 void C_PicturesMover::OnPlaced() {
     c_picturesMananger->AddCount();
 }

@@ -2,11 +2,11 @@
 // strip that carries its name; once framed it travels with the strip.
 #pragma once
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_PicturesMananger;
 
-class C_PicturesMover : public DragMover {
+class C_PicturesMover : public PropMover<C_PicturesMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "pictures",
@@ -36,7 +36,7 @@ public:
         .returnEnd = MoverReturnEnd::LocalOriginAtRest,
     };
 
-    C_PicturesMover() : DragMover(kRow) {}
+    C_PicturesMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_PicturesMananger> c_picturesMananger;
     engine::Curve ac_startX;
@@ -46,9 +46,11 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startX; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_PicturesMover> kParts{.entry = &C_PicturesMover::ac_startX,
+                                                        .usedX = &C_PicturesMover::usedX,
+                                                        .usedY = &C_PicturesMover::usedY};
 };

@@ -16,10 +16,6 @@ void C_ProductMove::AcrivDishes(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_ProductMove::IsTarget(const engine::SceneObject& hit) const {
-    return !targetName.empty() && hit.name() == targetName;
-}
-
 void C_ProductMove::OnPlaced() {
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::FridgeDrop));
     if (mh_shadow)

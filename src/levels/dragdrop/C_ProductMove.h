@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_FridgeMananger;
 
-class C_ProductMove : public DragMover {
+class C_ProductMove : public PropMover<C_ProductMove> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "fridge",
@@ -26,7 +26,7 @@ public:
         .homeScale = 0.7f,
     };
 
-    C_ProductMove() : DragMover(kRow) {}
+    C_ProductMove() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_FridgeMananger> c_fridgeMananger;
     engine::Ref<engine::SceneObject> mh_shadow;  // shown once the product is placed
@@ -40,10 +40,13 @@ public:
     void AcrivDishes(engine::Ref<engine::Transform> pos);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startX; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     bool& PressFlag() override { return mouseDowned; }
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_ProductMove> kParts{.entry = &C_ProductMove::ac_startX,
+                                                      .usedX = &C_ProductMove::usedX,
+                                                      .usedY = &C_ProductMove::usedY,
+                                                      .targetName = &C_ProductMove::targetName};
 };

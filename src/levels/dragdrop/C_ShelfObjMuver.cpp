@@ -13,10 +13,6 @@ void C_ShelfObjMuver::AcrivDishes(engine::Ref<engine::Transform> pos) {
     SlideTo(pos);
 }
 
-bool C_ShelfObjMuver::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 void C_ShelfObjMuver::OnPickUp() {
     if (mh_targetSpriteRenderer && ms_targetSprite)
         mh_targetSpriteRenderer->SetSprite(ms_targetSprite);

@@ -6,11 +6,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_ShelfMananger;
 
-class C_ShelfObjMuver : public DragMover {
+class C_ShelfObjMuver : public PropMover<C_ShelfObjMuver> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "shelf_obj_muver",
@@ -28,7 +28,7 @@ public:
         .homeScale = 0.5f,
     };
 
-    C_ShelfObjMuver() : DragMover(kRow) {}
+    C_ShelfObjMuver() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_ShelfMananger> c_shelfMananger;
     engine::Ref<engine::SpriteRenderer> mh_targetSpriteRenderer;  // the marker's picture of this object
@@ -42,10 +42,13 @@ public:
     void AcrivDishes(engine::Ref<engine::Transform> pos);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startX; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     void OnPickUp() override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_ShelfObjMuver> kParts{.entry = &C_ShelfObjMuver::ac_startX,
+                                                        .usedX = &C_ShelfObjMuver::usedX,
+                                                        .usedY = &C_ShelfObjMuver::usedY,
+                                                        .targetName = &C_ShelfObjMuver::nameTarget};
 };

@@ -14,18 +14,14 @@ void C_ShoesMover::StartGame(engine::Ref<engine::SceneObject> parent) {
     PopIn();
 }
 
-bool C_ShoesMover::IsTarget(const engine::SceneObject& hit) const {
-    return hit.name() == sceneObject().name();
-}
-
-bool C_ShoesMover::BeginRelease() {
+bool C_ShoesMover::TryStartRelease() {
     // Every release lands on the rack's floor first, hit or miss.
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::ShoeDrop));
     return true;
 }
 
-engine::Vector3 C_ShoesMover::UsedTarget() {
-    _pos = DragMover::UsedTarget();
+engine::Vector3 C_ShoesMover::TakeUsedTarget() {
+    _pos = DragMover::TakeUsedTarget();
     return _pos;
 }
 

@@ -2,11 +2,11 @@
 // (the place bears the shoe's name), where its marker stands.
 #pragma once
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_ShoesMananger;
 
-class C_ShoesMover : public DragMover {
+class C_ShoesMover : public PropMover<C_ShoesMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "shoes",
@@ -31,7 +31,7 @@ public:
         .returnEnd = MoverReturnEnd::Nothing,
     };
 
-    C_ShoesMover() : DragMover(kRow) {}
+    C_ShoesMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_ShoesMananger> c_shoesMananger;
     engine::Curve ac_scaleStart;
@@ -42,11 +42,12 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_scaleStart; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
-    bool BeginRelease() override;
-    engine::Vector3 UsedTarget() override;
+    bool TryStartRelease() override;
+    engine::Vector3 TakeUsedTarget() override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_ShoesMover> kParts{
+        .entry = &C_ShoesMover::ac_scaleStart, .usedX = &C_ShoesMover::usedX, .usedY = &C_ShoesMover::usedY};
 };

@@ -30,6 +30,7 @@ public:
     void AddCount();
 
 private:
+    void PlaceStands(float step);
     engine::Routine IEPotsStart();
     engine::Routine IEWin();
 };

@@ -5,6 +5,7 @@
 #include "game/C_SaundMananger.h"
 #include "levels/dragdrop/C_DVDButton.h"
 #include "levels/dragdrop/C_DVDMover.h"
+#include "levels/dragdrop/CountOff.h"
 #include "levels/dragdrop/RandomPlaces.h"
 
 void C_TVMananger::StartGame() {
@@ -27,8 +28,7 @@ void C_TVMananger::StartGame() {
 }
 
 void C_TVMananger::Count() {
-    _count--;
-    if (_count == 0)
+    if (dragdrop::CountOff(_count))
         c_dvdButton->ActivButton();
 }
 

@@ -1,11 +1,12 @@
 #include "levels/dragdrop/C_TableLoftMananger.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/dragdrop/C_Cap.h"
 #include "levels/dragdrop/C_InstrumentMover.h"
+#include "levels/dragdrop/CurveRun.h"
+#include "levels/dragdrop/RandomPlaces.h"
 
 void C_TableLoftMananger::OnCreate() {
     startPosHand = mh_hand->localPosition();
@@ -46,28 +47,16 @@ void C_TableLoftMananger::PlaceHand(float t) {
 }
 
 engine::Routine C_TableLoftMananger::IEActivHand() {
-    if (!l_instrument.empty()) {
-        const auto r =
-            static_cast<std::size_t>(engine::random().Range(0, static_cast<int>(l_instrument.size())));
-        l_instrument[r]->AcrivInstrument(mh_instrumentParent);
-        l_instrument.erase(l_instrument.begin() + static_cast<std::ptrdiff_t>(r));
-    }
-    float t = 0.0f;
-    do {
-        t += engine::time().delta * kHandSpeed;
-        PlaceHand(t);
-        co_await engine::NextFrame{};
-    } while (t < 1.0f);
+    if (!l_instrument.empty())
+        dragdrop::TakeRandom(l_instrument)->AcrivInstrument(mh_instrumentParent);
+    engine::Routine run = CurveRun(engine::Bind(this, &C_TableLoftMananger::PlaceHand), kHandSpeed);
+    co_await run;
 }
 
 engine::Routine C_TableLoftMananger::IEDiactivHand() {
-    float t = 1.0f;
-    do {
-        t -= engine::time().delta * kHandSpeed;
-        PlaceHand(t);
-        co_await engine::NextFrame{};
-    } while (t > 0.0f);
-    if (_count <= 0)
+    engine::Routine run = CurveRunBack(engine::Bind(this, &C_TableLoftMananger::PlaceHand), kHandSpeed);
+    co_await run;
+    if (_count == 0)
         c_cap->ActivCap();
     else
         ActivHand();

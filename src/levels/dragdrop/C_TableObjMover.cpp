@@ -13,17 +13,13 @@ void C_TableObjMover::StartGame(engine::Ref<engine::SceneObject> parent) {
     PopIn();
 }
 
-bool C_TableObjMover::IsTarget(const engine::SceneObject& hit) const {
-    return !targetName.empty() && hit.name() == targetName;
-}
-
 void C_TableObjMover::OnPickUp() {
     if (mh_targetSpriteRenderer && ms_sprite)
         mh_targetSpriteRenderer->SetSprite(ms_sprite);
 }
 
-engine::Vector3 C_TableObjMover::UsedTarget() {
-    _pos = DragMover::UsedTarget();
+engine::Vector3 C_TableObjMover::TakeUsedTarget() {
+    _pos = DragMover::TakeUsedTarget();
     return _pos;
 }
 

@@ -7,11 +7,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_TableCabinetMananger;
 
-class C_TableObjMover : public DragMover {
+class C_TableObjMover : public PropMover<C_TableObjMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "table_cabinet",
@@ -37,7 +37,7 @@ public:
         .returnEnd = MoverReturnEnd::Nothing,
     };
 
-    C_TableObjMover() : DragMover(kRow) {}
+    C_TableObjMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_TableCabinetMananger> c_tableCabinetMananger;
     engine::Ref<engine::SpriteRenderer> mh_targetSpriteRenderer;  // given ms_sprite at each pick-up
@@ -52,12 +52,15 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_scaleStart; }
-    engine::Curve& UsedXCurve() override { return usedX; }
-    engine::Curve& UsedYCurve() override { return usedY; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     bool& PressFlag() override { return targetActive; }
     void OnPickUp() override;
-    engine::Vector3 UsedTarget() override;
+    engine::Vector3 TakeUsedTarget() override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_TableObjMover> kParts{.entry = &C_TableObjMover::ac_scaleStart,
+                                                        .usedX = &C_TableObjMover::usedX,
+                                                        .usedY = &C_TableObjMover::usedY,
+                                                        .targetName = &C_TableObjMover::targetName};
 };

@@ -12,10 +12,6 @@ void C_ToyMover::StartGame() {
     PopIn();
 }
 
-bool C_ToyMover::IsTarget(const engine::SceneObject& hit) const {
-    return !nameTarget.empty() && hit.name() == nameTarget;
-}
-
 void C_ToyMover::ShowMarker() {
     if (C_Arrows::mc_this)
         C_Arrows::mc_this->f_ActivArrow(mh_targetParent, kArrowY, kArrowScale);

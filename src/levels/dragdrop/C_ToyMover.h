@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_SofaMananger;
 
-class C_ToyMover : public DragMover {
+class C_ToyMover : public PropMover<C_ToyMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "sofa",
@@ -39,7 +39,7 @@ public:
     static constexpr float kArrowY = 1.2f;
     static constexpr float kArrowScale = 2.0f;
 
-    C_ToyMover() : DragMover(kRow) {}
+    C_ToyMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_SofaMananger> c_sofaMananger;
     engine::Ref<engine::SceneObject> mh_startParent;   // the toy's place on the sofa
@@ -54,16 +54,19 @@ public:
     void StartGame();
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startScale; }
-    engine::Curve& UsedXCurve() override { return ac_usedX; }
-    engine::Curve& UsedYCurve() override { return ac_usedY; }
-    engine::Curve* UsedZCurve() override { return &ac_usedZ; }
-    engine::Curve* UsedScaleCurve() override { return &ac_usedScale; }
-    bool IsTarget(const engine::SceneObject& hit) const override;
     // The hint arrow over the toy's box stands in for a marker.
     void ShowMarker() override;
     void HideMarker() override;
     void OnHit(const engine::RaycastHit& hit) override;
     void OnMiss() override;
     void OnPlaced() override;
+
+private:
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_ToyMover> kParts{.entry = &C_ToyMover::ac_startScale,
+                                                   .usedX = &C_ToyMover::ac_usedX,
+                                                   .usedY = &C_ToyMover::ac_usedY,
+                                                   .usedZ = &C_ToyMover::ac_usedZ,
+                                                   .usedScale = &C_ToyMover::ac_usedScale,
+                                                   .targetName = &C_ToyMover::nameTarget};
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "levels/dragdrop/CurveRun.h"
 #include "levels/dragdrop/DragMover.h"
 
 void C_TragetPictures::OnCreate() {
@@ -44,12 +45,12 @@ void C_TragetPictures::DoneGame() {
 engine::Routine C_TragetPictures::IESlide(float speed) {
     dragdrop::Rekey(ac_work, 0, 0.0f, transform().localPosition().x);
     dragdrop::Rekey(ac_work, 1, 1.0f, _pos);
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * speed;
-        engine::Vector3 p = transform().localPosition();
-        p.x = ac_work.Evaluate(step);
-        transform().SetLocalPosition(p);
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &C_TragetPictures::PlaceStrip), speed);
+    co_await run;
+}
+
+void C_TragetPictures::PlaceStrip(float step) {
+    engine::Vector3 p = transform().localPosition();
+    p.x = ac_work.Evaluate(step);
+    transform().SetLocalPosition(p);
 }

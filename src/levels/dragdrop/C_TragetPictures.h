@@ -32,4 +32,5 @@ private:
     engine::BoxCollider* SlotCollider(int i) const;
     // Overlapping slides share the curve: each re-keys it from where the strip is to _pos.
     engine::Routine IESlide(float speed);
+    void PlaceStrip(float step);
 };

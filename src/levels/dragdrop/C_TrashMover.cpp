@@ -24,7 +24,7 @@ bool C_TrashMover::IsTarget(const engine::SceneObject& hit) const {
     return hit.tag() == kBinTag;
 }
 
-bool C_TrashMover::Claims(PointerPhase phase) {
+bool C_TrashMover::TakePointer(PointerPhase phase) {
     // A piece in the bin, or on its way there, takes no input: caught again it would count twice, and a
     // claim it could never give back would leave every other piece dead.
     if (placing())

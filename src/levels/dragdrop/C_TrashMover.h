@@ -3,11 +3,11 @@
 // back.
 #pragma once
 
-#include "levels/dragdrop/DragMover.h"
+#include "levels/dragdrop/PropMover.h"
 
 class C_TrashMananger;
 
-class C_TrashMover : public DragMover {
+class C_TrashMover : public PropMover<C_TrashMover> {
 public:
     static constexpr MoverRow kRow{
         .clickText = "trash",
@@ -38,7 +38,7 @@ public:
     };
     static constexpr const char* kBinTag = "Trashcan";
 
-    C_TrashMover() : DragMover(kRow) {}
+    C_TrashMover() : PropMover(kRow, kParts) {}
 
     engine::Ref<C_TrashMananger> c_trashMananger;
     engine::Ref<engine::SceneObject> mh_trashcan;  // shown while the piece rests, hidden while it is held
@@ -53,14 +53,9 @@ public:
     void StartGame(engine::Ref<engine::SceneObject> parent);
 
 protected:
-    engine::Curve& EntryCurve() override { return ac_startScale; }
-    engine::Curve& UsedXCurve() override { return ac_usedX; }
-    engine::Curve& UsedYCurve() override { return ac_usedY; }
-    engine::Curve* UsedZCurve() override { return &ac_usedZ; }
-    engine::Curve* UsedScaleCurve() override { return &ac_usedScale; }
     bool IsTarget(const engine::SceneObject& hit) const override;
     bool& PressFlag() override { return onHold; }
-    bool Claims(PointerPhase phase) override;
+    bool TakePointer(PointerPhase phase) override;
     void OnPickUp() override;
     void OnMiss() override;
     void OnUsedStart() override;
@@ -72,4 +67,10 @@ private:
     engine::Routine IEFreeLock();
 
     bool dropPlayed_ = false;
+    // Where the mover finds its curves and target name.
+    static constexpr MoverParts<C_TrashMover> kParts{.entry = &C_TrashMover::ac_startScale,
+                                                     .usedX = &C_TrashMover::ac_usedX,
+                                                     .usedY = &C_TrashMover::ac_usedY,
+                                                     .usedZ = &C_TrashMover::ac_usedZ,
+                                                     .usedScale = &C_TrashMover::ac_usedScale};
 };

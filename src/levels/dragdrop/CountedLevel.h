@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/LevelsManagerBase.h"
+#include "levels/dragdrop/CountOff.h"
 
 namespace dragdrop {
 
@@ -13,8 +14,7 @@ public:
 
     // An item has landed.
     void AddCount() {
-        _count--;
-        if (_count == 0) {
+        if (CountOff(_count)) {
             OnDoneLevel();
             DoneGame();
         }

@@ -166,13 +166,13 @@ void DragMover::HideMarker() {
 }
 
 void DragMover::OnPointerDown() {
-    if (!Claims(PointerPhase::Down) || !_activ || !AcceptsPointer())
+    if (!TakePointer(PointerPhase::Down) || !_activ || !AcceptsPointer())
         return;
     PickUp();
 }
 
 void DragMover::OnPointerDrag() {
-    if (!Claims(PointerPhase::Drag))
+    if (!TakePointer(PointerPhase::Drag))
         return;
     // A placed item is never caught again: it would count a second time.
     if (row_.dragTakesOver && !PressFlag() && !placing_)
@@ -191,11 +191,11 @@ void DragMover::OnPointerDrag() {
 }
 
 void DragMover::OnPointerUp() {
-    if (!Claims(PointerPhase::Up))
+    if (!TakePointer(PointerPhase::Up))
         return;
     held_ = false;
     PressFlag() = false;
-    if (!_activ || !BeginRelease())
+    if (!_activ || !TryStartRelease())
         return;
     Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick, std::string(row_.clickText));
     if (row_.restoreScale)
@@ -236,7 +236,7 @@ engine::Vector3 DragMover::RayOrigin() const {
     return own;
 }
 
-engine::Vector3 DragMover::UsedTarget() {
+engine::Vector3 DragMover::TakeUsedTarget() {
     return c_target->ChangePos();
 }
 
@@ -261,7 +261,7 @@ engine::Routine DragMover::IEUsed() {
     StopRoutine(row_.entryRoutine);
     const MoverSpace space = row_.usedSpace;
     // A local flight ends at its new parent's origin; a world flight at the marker's spot.
-    const engine::Vector3 target = space == MoverSpace::Local ? engine::Vector3{} : UsedTarget();
+    const engine::Vector3 target = space == MoverSpace::Local ? engine::Vector3{} : TakeUsedTarget();
     const engine::Vector3 from = PositionIn(space);
     engine::Curve& x = UsedXCurve();
     engine::Curve& y = UsedYCurve();

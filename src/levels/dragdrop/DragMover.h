@@ -70,16 +70,17 @@ protected:
 
     // The prop's own "picked up during this press" flag.
     virtual bool& PressFlag() { return pressFlag_; }
-    // Runs first on every pointer event, ready or not; false drops the event (a lock shared by a level's
-    // items).
-    virtual bool Claims(PointerPhase phase) {
+    // Runs first on every pointer event, ready or not: takes the event for this item, and takes or keeps
+    // the pointer lock where a level's items share one; false drops the event.
+    virtual bool TakePointer(PointerPhase phase) {
         (void)phase;
         return true;
     }
     // Whether pointer down and drag of a ready item are taken (the books' one-in-flight rule).
     virtual bool AcceptsPointer() const { return true; }
-    // First step of a release of an active item; false drops the release.
-    virtual bool BeginRelease() { return true; }
+    // First step of a release of an active item, which may act at once (a drop sound, taking the level's
+    // one-in-flight turn); false drops the release.
+    virtual bool TryStartRelease() { return true; }
     virtual void OnPickUp() {}
     // The marker shown at the pick-up and hidden at the release (the prop's c_target by default).
     virtual void ShowMarker();
@@ -87,7 +88,9 @@ protected:
     virtual void OnDragFrame() {}
     virtual void OnHit(const engine::RaycastHit& hit) { (void)hit; }
     virtual void OnMiss() {}
-    virtual engine::Vector3 UsedTarget();
+    // Takes where the used flight lands from the marker, which moves on to its next place; a prop may note
+    // the spot or take its own slot.
+    virtual engine::Vector3 TakeUsedTarget();
     // Curves of a local used flight that the scene authors whole (null: none).
     virtual engine::Curve* UsedZCurve() { return nullptr; }
     virtual engine::Curve* UsedScaleCurve() { return nullptr; }

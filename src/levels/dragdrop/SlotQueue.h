@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/LevelsManagerBase.h"
+#include "levels/dragdrop/CountOff.h"
+#include "levels/dragdrop/RandomPlaces.h"
 
 namespace dragdrop {
 
@@ -39,10 +39,8 @@ void DealQueue(const Movers<M>& items, Movers<M>& pile, Movers<M>& shown, const 
     if (l_point.size() < deal)
         l_point.resize(deal);
     for (std::size_t i = 0; i < deal; ++i) {
-        const auto r = static_cast<std::size_t>(engine::random().Range(0, static_cast<int>(pile.size())));
-        shown.push_back(pile[r]);
+        shown.push_back(TakeRandom(pile));
         ((*shown.back()).*send)(mh_point[i]);
-        pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(r));
         l_point[i] = mh_point[i];
     }
 }
@@ -55,11 +53,8 @@ void AdvanceQueue(const engine::Ref<M>& placed, Movers<M>& pile, Movers<M>& show
     auto it = std::find(shown.begin(), shown.end(), placed);
     if (it != shown.end())
         shown.erase(it);
-    if (!pile.empty()) {
-        const auto r = static_cast<std::size_t>(engine::random().Range(0, static_cast<int>(pile.size())));
-        shown.push_back(pile[r]);
-        pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(r));
-    }
+    if (!pile.empty())
+        shown.push_back(TakeRandom(pile));
     for (std::size_t i = 0; i < shown.size() && i < l_point.size(); ++i)
         if (!skip || !((*shown[i]).*skip))
             ((*shown[i]).*send)(l_point[i]);
@@ -71,8 +66,7 @@ class QueueLevel : public LevelsManagerBase {
 protected:
     void Placed(const engine::Ref<M>& item, int& count, Movers<M>& pile, Movers<M>& shown,
                 const Slots& l_point, SendToSlot<M> send, bool M::*skip = nullptr) {
-        count--;
-        if (count <= 0) {
+        if (CountOff(count)) {
             OnDoneLevel();
             StartRoutine("IEWin", IEWin());
             return;

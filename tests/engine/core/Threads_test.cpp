@@ -2,14 +2,19 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/BackgroundFileWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/WorkerLockstep.h"
 #include "engine/core/World.h"
 #include "engine/core/WriteFailureReport.h"
 #include "engine/testing/TestWorld.h"
@@ -125,6 +130,43 @@ TEST_F(Threads, AWriteMadeNowIsNeverOverwrittenByAnOlderBackgroundWrite) {
         writer.Wait();
         EXPECT_EQ(ReadFile(file), "new") << "round " << round;
     }
+}
+
+// A run on the World's clock: workers wait for the frame boundary, then run one at a time, in order.
+TEST_F(Threads, LockstepWorkersRunOneAfterAnotherOnTheirOwnThreadsOnlyWhenReleased) {
+    auto& lockstep = engine::WorkerLockstep::Enable(world());
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::atomic<int> running{0};
+    bool overlapped = false;
+    auto job = [&](std::string name) {
+        return [&, name] {
+            overlapped = overlapped || running.fetch_add(1) != 0;
+            EXPECT_FALSE(engine::IsMainThread());
+            {
+                std::lock_guard lock(mutex);
+                order.push_back(name);
+            }
+            if (name == "a")  // a job's own worker waits behind the ones already held
+                engine::WorkerLockstep::Running()->Hold([&] {
+                    std::lock_guard lock(mutex);
+                    order.push_back("a's");
+                });
+            running.fetch_sub(1);
+        };
+    };
+    lockstep.Hold(job("a"));
+    std::thread([&] { lockstep.Hold(job("b")); }).join();
+    lockstep.Hold([] { throw std::runtime_error("worker failed"); });
+    lockstep.Hold(job("c"));
+    RunFrames(3);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(lockstep.RunHeld(), 5);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a's"}));
+    EXPECT_FALSE(overlapped);
+    EXPECT_TRUE(log.Contains("worker failed"));
+    EXPECT_EQ(lockstep.held(), 0u);
+    EXPECT_EQ(engine::WorkerLockstep::Running(), nullptr);
 }
 
 }  // namespace

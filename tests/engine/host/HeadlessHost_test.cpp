@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorkerLockstep.h"
 #include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
@@ -57,6 +61,34 @@ TEST_F(Headless, QuitNotificationAndAMissingRendererAreReported) {
     o.writeScreenshot = [&](engine::World&, const std::filesystem::path&) { return called = true; };
     EXPECT_TRUE(engine::RunHeadless(world(), o).screenshotWritten);
     EXPECT_TRUE(called);
+}
+
+// What a run sees of time and of workers depends on its frames only, never on the machine's speed.
+struct RunClockProbe : engine::Behaviour {
+    std::vector<engine::DateTime> seen;
+    std::atomic<bool> answered{false};
+    int answeredBy = -1;  // the first frame that saw the worker's answer
+    void OnUpdate() override {
+        seen.push_back(engine::clock().UtcNow());
+        if (seen.size() == 1)
+            engine::World::current().FindService<engine::WorkerLockstep>()->Hold([this] { answered = true; });
+        else if (answered && answeredBy < 0)
+            answeredBy = static_cast<int>(seen.size()) - 1;
+    }
+};
+
+TEST_F(Headless, DateTimesMoveWithTheFramesAndWorkersAnswerBetweenThem) {
+    world().clock().UseSystem();
+    auto& probe = Make("p").AddComponent<RunClockProbe>();
+    engine::HostOptions o;
+    o.frames = 4;
+    o.dt = 0.25f;
+    engine::RunHeadless(world(), o);
+    EXPECT_TRUE(world().clock().frozen());
+    ASSERT_EQ(probe.seen.size(), 4u);
+    for (size_t i = 1; i < probe.seen.size(); ++i)
+        EXPECT_EQ(probe.seen[i].ticks - probe.seen[i - 1].ticks, engine::DateTime::kTicksPerSecond / 4) << i;
+    EXPECT_EQ(probe.answeredBy, 1);
 }
 
 // A desktop logout or Ctrl-C: the run ends after the frame as a quit, with the quit hooks and the save.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "data/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -126,6 +128,32 @@ TEST_F(StartupTest, TheAgeGatesRectangleReportsItsImpressionAndRevenueOnceShown)
     EXPECT_EQ(firebase::sim::Journal::Count("appsflyer.adrevenue.LogAdRevenue"), 1u);
     RunSeconds(3, [] { return false; });
     EXPECT_EQ(Events("paid_ad_impression"), 1u) << "one impression per loaded ad";
+}
+
+// The start-up's own SDK start answers on the main thread (its line is written while ads debug is on).
+class StartupSdkAnswerTest : public StartupTest {
+protected:
+    void Seed() override {
+        Base::Ads::AdsManager::CheckInstance();
+        Base::Ads::AdsManager::IsDebug(true);
+        sink_ = engine::Log::AddSink([this](const engine::LogEntry& e) {
+            if (e.text.find("AD SPLASH Initialize: DONE") != std::string::npos)
+                answeredOn_.push_back(std::this_thread::get_id());
+        });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        StartupTest::TearDown();
+    }
+    std::uint64_t sink_ = 0;
+    std::vector<std::thread::id> answeredOn_;  // written under the log's lock
+};
+
+TEST_F(StartupSdkAnswerTest, TheSdkStartAnswersTheStartUpOnTheMainThread) {
+    ASSERT_TRUE(RunSeconds(10, [this] { return StatusText() == "Firebase Manager initialize..."; }));
+    firebase::sim::JoinWorkers();
+    ASSERT_EQ(answeredOn_.size(), 1u);
+    EXPECT_EQ(answeredOn_.front(), std::this_thread::get_id());
 }
 
 // --- The paths of a launch --------------------------------------------------------------------------
@@ -234,6 +262,43 @@ TEST_F(StartupProgressTest, AMissingNextSceneStaysOnTheStartUpScreen) {
     EXPECT_FLOAT_EQ(splash()->processLoading->value(), 0.9f);
     EXPECT_EQ(Events("load_scene_game"), 1u);
 }
+
+// --- The remote open-ad wait --------------------------------------------------------------------------
+
+struct WaitCase {
+    const char* name;
+    const char* remote;  // the value in remote_config.json
+    float wait;          // the start-up's open-ad wait: doubled for a player who has seen no interstitial
+    bool refused;
+};
+
+// A returning player with nothing left to show: the scene load starts after half the wait.
+class RemoteWaitTest : public StartupTest, public ::testing::WithParamInterface<WaitCase> {
+protected:
+    void Seed() override {
+        engine::prefs().SetInt(AdsSplash::kShowBannerKey, 1);
+        engine::prefs().SetInt(AdsSplash::kShowInterstitialKey, 1);
+        std::ofstream(dataPath() / "remote_config.json")
+            << std::string(R"({"timeToWaitOpenAd": )") + GetParam().remote + "}";
+    }
+};
+
+TEST_P(RemoteWaitTest, AWaitBeyondThirtySecondsOrNotFiniteIsRefusedAndTheStartUpGoesOn) {
+    const WaitCase& c = GetParam();
+    ASSERT_TRUE(RunSeconds(10, [this] { return splash()->timeOutLoadAd != 6.8f; }));
+    EXPECT_FLOAT_EQ(splash()->timeOutLoadAd, c.wait);
+    EXPECT_EQ(log.Count("AD SPLASH timeToWaitOpenAd", engine::LogLevel::Warning), c.refused ? 1 : 0);
+    EXPECT_TRUE(ReachSelection(c.wait * 0.5f + 10.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RemoteWaitTest,
+                         ::testing::Values(WaitCase{"Two", "2", 4.0f, false},
+                                           WaitCase{"AtTheBound", "30", 60.0f, false},
+                                           WaitCase{"AnHour", "3600", 13.6f, true},
+                                           WaitCase{"Huge", "1e30", 13.6f, true},
+                                           WaitCase{"Infinite", R"("1e39")", 13.6f, true},
+                                           WaitCase{"Negative", "-1", 13.6f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- The age gate -----------------------------------------------------------------------------------
 

@@ -233,6 +233,51 @@ TEST_F(AdmobSdkTest, TheDataFoldersScriptFileIsReadOnTheFirstCall) {
     EXPECT_FLOAT_EQ(admob::sim::Current().of(admob::Format::Interstitial).loadSeconds, 0.25f);
 }
 
+// A number out of its range is refused alone, with a warning naming its key; the rest of the file applies.
+TEST_F(AdmobSdkTest, AScriptNumberOutOfRangeIsRefusedAloneWithItsKeyNamed) {
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"paidMicros": 1e308, "currency": "EUR"})", "paidMicros"},
+        {R"({"paidMicros": -5, "currency": "EUR"})", "paidMicros"},
+        {R"({"initSeconds": -1, "currency": "EUR"})", "initSeconds"},
+        {R"({"interstitial": {"loadSeconds": -0.5}, "currency": "EUR"})", "interstitial.loadSeconds"},
+        {R"({"banner": {"fillRate": 5}, "currency": "EUR"})", "banner.fillRate"},
+        {R"({"rewarded": {"fillRate": -0.1}, "currency": "EUR"})", "rewarded.fillRate"},
+        {R"({"showSeconds": 1e40, "currency": "EUR"})", "showSeconds"},
+    };
+    const auto file = dataPath() / "script.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        admob::sim::Reset();
+        log.Clear();
+        std::ofstream(file) << c.text;
+        EXPECT_TRUE(admob::sim::LoadScript(file));
+        const admob::sim::Settings s = admob::sim::Current();
+        EXPECT_EQ(s.currency, "EUR");
+        EXPECT_EQ(s.paidMicros, 1500);
+        EXPECT_FLOAT_EQ(s.initSeconds, 0.1f);
+        EXPECT_FLOAT_EQ(s.showSeconds, 4.0f);
+        EXPECT_FLOAT_EQ(s.of(admob::Format::Interstitial).loadSeconds, 0.5f);
+        EXPECT_FLOAT_EQ(s.of(admob::Format::Banner).fillRate, 1.0f);
+        EXPECT_FLOAT_EQ(s.of(admob::Format::Rewarded).fillRate, 1.0f);
+        EXPECT_EQ(log.Count(std::string("[admob] ") + c.key + " is out of range", engine::LogLevel::Warning),
+                  1);
+    }
+    // In range, every one is taken.
+    std::ofstream(file) << R"({"paidMicros": 2500, "initSeconds": 0, "showSeconds": -1,
+                               "banner": {"fillRate": 0.5}, "interstitial": {"loadSeconds": 2}})";
+    EXPECT_TRUE(admob::sim::LoadScript(file));
+    const admob::sim::Settings s = admob::sim::Current();
+    EXPECT_EQ(s.paidMicros, 2500);
+    EXPECT_FLOAT_EQ(s.initSeconds, 0.0f);
+    EXPECT_FLOAT_EQ(s.showSeconds, -1.0f);
+    EXPECT_FLOAT_EQ(s.of(admob::Format::Banner).fillRate, 0.5f);
+    EXPECT_FLOAT_EQ(s.of(admob::Format::Interstitial).loadSeconds, 2.0f);
+}
+
 TEST_F(AdmobSdkTest, ABrokenScriptFileKeepsTheDefaults) {
     const auto file = dataPath() / "broken.json";
     std::ofstream(file) << "{ not json";

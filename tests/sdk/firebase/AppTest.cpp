@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "SdkFixture.h"
+#include "engine/core/WorkerLockstep.h"
+#include "engine/core/World.h"
 #include "firebase/App.h"
 #include "firebase/Journal.h"
 
@@ -95,6 +97,20 @@ TEST_F(DependencyCheck, NeverAnswersAndResetDropsHeldAnswers) {
     Reset();
     EXPECT_EQ(Release(Op::DependencyCheck), 0);
     EXPECT_EQ(answer.calls, 0);
+}
+
+// A headless run's World holds its workers until the frame boundary; the answer still comes on a worker.
+TEST_F(DependencyCheck, InALockstepWorldTheAnswerWaitsForTheFrameBoundary) {
+    engine::World world(engine::WorldConfig{.dataPath = dir_});
+    auto& lockstep = engine::WorkerLockstep::Enable(world);
+    Check();
+    JoinWorkers();
+    EXPECT_EQ(answer.calls, 0);
+    EXPECT_EQ(UnjoinedWorkers(), 0);
+    EXPECT_EQ(lockstep.RunHeld(), 1);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.result, DependencyStatus::Available);
+    EXPECT_NE(answer.thread, mainThread_);
 }
 
 TEST(TaskError, FlattenGivesTheLeavesOfNestedGroups) {

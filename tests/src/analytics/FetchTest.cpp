@@ -2,6 +2,7 @@
 
 #include "FirebaseFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -47,7 +48,9 @@ TEST_F(Fetch, SuccessActivatesAndReportsOnce) {
     EXPECT_EQ(RunFetch(), std::vector<FirebaseStatus>{FirebaseStatus::Success});
     EXPECT_EQ(FirebaseManager::RemoteStatus, FirebaseStatus::Success);
     EXPECT_EQ(firebase::sim::Journal::Count("remote_config.ActivateAsync"), 1u);
-    EXPECT_TRUE(log.Contains("[Firebase] DoFetchRemoteData Remote data loaded and ready (last fetch time "));
+    // The fetch time is the World's (frozen) clock, as a headless run's clock moves with its frames.
+    EXPECT_TRUE(log.Contains(
+        "[Firebase] DoFetchRemoteData Remote data loaded and ready (last fetch time 1/1/2024 12:00:00 PM)."));
     EXPECT_TRUE(log.Contains("\ntimeToWaitOpenAd: 1.5"));
     EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("timeToWaitOpenAd", 0), 1.5f);
     for (const char* name : {"checking", "fetching", "success"}) {
@@ -145,6 +148,19 @@ TEST_F(Fetch, OneFetchPerStart) {
     EXPECT_EQ(RunFetch(), std::vector<FirebaseStatus>{FirebaseStatus::Faulted});
     EXPECT_EQ(FirebaseManager::RemoteStatus, FirebaseStatus::Success);
     EXPECT_EQ(log.Count("[Firebase] NULL", LogLevel::Error), 1);
+}
+
+TEST_F(Fetch, CachedValuesAgeOnTheWorldsClock) {
+    std::ofstream(dataPath() / "remote_config.json") << R"({"timeToWaitOpenAd": "1.5"})";
+    RunFetch(12);
+    std::ofstream(dataPath() / "remote_config.json") << R"({"timeToWaitOpenAd": "2.5"})";
+    StartAll({{"k", true}});
+    RunFetch(12);
+    EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("timeToWaitOpenAd", 0), 1.5f);
+    world().clock().Advance(12 * 3600.0);
+    StartAll({{"k", true}});
+    RunFetch(12);
+    EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("timeToWaitOpenAd", 0), 2.5f);
 }
 
 TEST_F(Fetch, CacheAgeIsTwelveHoursOrZeroInDebugMode) {

@@ -39,7 +39,7 @@ protected:
         missHitSomething = dropHitAnything();
     }
     void OnUsedStep(float step) override { usedSteps.push_back(step); }
-    bool Claims(PointerPhase) override { return !locked; }
+    bool TakePointer(PointerPhase) override { return !locked; }
 };
 
 // A fridge-like row: five rays from the item, flights at speed 4, y-slide entry at speed 2.

@@ -1,4 +1,4 @@
-// The one shape of every slide, scale and grow of the wash-and-wipe levels: a step runs from 0 (or back
+// The one shape of every slide, scale and grow of the levels: a step runs from 0 (or back
 // from 1) by speed x frame time each frame, the owner applies it, and the run ends at the first check that
 // finds it past the end, so the last value applied may lie a little beyond.
 #pragma once

@@ -1,4 +1,4 @@
-#include "levels/cleaning/CurveRun.h"
+#include "levels/dragdrop/CurveRun.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
