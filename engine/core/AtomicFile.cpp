@@ -49,4 +49,14 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
 }
 
+std::string MoveAsideDamaged(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec)
+        return "it could not be moved aside (" + ec.message() + ")";
+    return "moved to " + aside.string();
+}
+
 }  // namespace engine

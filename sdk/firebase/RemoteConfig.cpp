@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "firebase/Host.h"
@@ -84,8 +85,10 @@ FetchOutcome ReadRemoteFile() {
         out.status = LastFetchStatus::Failure;
         out.reason = FetchFailureReason::Error;
         out.error = "remote_config.json is refused";
+        // Set aside like any damaged file, so the next fetch does not trip over it again unseen.
         sim::Log(sim::LogLevel::Error, "[remote_config] " + path.string() + " is refused (" +
-                                           engine::Log::Preview(e.what(), 160) + ")");
+                                           engine::Log::Preview(e.what(), 160) + "); " +
+                                           engine::MoveAsideDamaged(path));
         return out;
     }
     Values values;

@@ -90,7 +90,7 @@ void FileData::ReadGraph(const std::string& fileName,
         engine::Log::Info("[LoadData] Done: " + fileName);
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "[LoadData] the save file " + path.string() + " cannot be read; " +
-                                      MoveAside(path) + ", a fresh profile starts");
+                                      engine::MoveAsideDamaged(path) + ", a fresh profile starts");
     }
 }
 
@@ -108,18 +108,6 @@ std::vector<std::uint8_t> FileData::ReadWhole(const std::filesystem::path& path)
         throw std::runtime_error("cannot read " + path.string());
     }
     return bytes;
-}
-
-std::string FileData::MoveAside(const std::filesystem::path& path) {
-    // Only the newest damaged copy is kept; the next save would replace the file itself.
-    std::filesystem::path aside = path;
-    aside += ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        return "it could not be moved aside (" + ec.message() + ")";
-    }
-    return "moved to " + aside.string();
 }
 
 void FileData::Delete(const std::string& fileName) {

@@ -66,8 +66,6 @@ private:
     // Far above any real save (a few kilobytes): a larger file is refused before it is read.
     static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
     static std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path);
-    // Renames the file to <path>.damaged, replacing an older one; says where it went for the log.
-    static std::string MoveAside(const std::filesystem::path& path);
     static void ReadGraph(const std::string& fileName,
                           const std::function<void(const std::vector<std::uint8_t>&)>& deserialize);
 };

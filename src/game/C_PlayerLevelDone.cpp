@@ -1,6 +1,10 @@
 #include "game/C_PlayerLevelDone.h"
 
+#include <memory>
+
 #include "ads/AdsManager.h"
+#include "data/DataManager.h"
+#include "data/UserData.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +22,23 @@ void Ignore(Base::Ads::AdEvent, Base::Ads::AdType) {}
 engine::Routine Parked() {
     engine::Until parked(kNever);
     co_await parked;
+}
+
+// The level-complete ad is decided on the wins before this one: the count was already stored with the win
+// (LevelsManagerBase::OnDoneLevel), so a first win still shows no ad to a new player.
+void AskForTheCompleteAd() {
+    struct EarlierCount {
+        std::shared_ptr<Base::UserData> user = Base::DataManager::UserData;
+        EarlierCount() {
+            if (user)
+                user->totalComplete--;
+        }
+        ~EarlierCount() {
+            if (user)
+                user->totalComplete++;
+        }
+    } earlier;
+    Base::Ads::AdsManager::ShowInterstitial(&Ignore, C_ButtonHause::mc_this->GetRoomName(), "complete", true);
 }
 }  // namespace
 
@@ -75,8 +96,7 @@ engine::Routine C_PlayerLevelDone::IEActivAnimation() {
     co_await engine::Seconds{kJoySeconds};
     if (generation != s_generation)
         co_await Parked();
-    // The profile's count of completed tasks was kept with the win (LevelsManagerBase::OnDoneLevel).
-    Base::Ads::AdsManager::ShowInterstitial(&Ignore, C_ButtonHause::mc_this->GetRoomName(), "complete", true);
+    AskForTheCompleteAd();
 }
 
 void C_PlayerLevelDone::f_OffPlayer() {

@@ -115,6 +115,21 @@ TEST_F(WinStoreTest, TheFilesHoldTheWinsStarAndCountWhenItsFrameEnds) {
     EXPECT_EQ(Base::DataManager::UserData->totalComplete, completed + 1);
 }
 
+// The win is counted in its own frame, yet the celebration's ad is decided on the wins before it: a new
+// player's first win shows none.
+TEST_F(WinStoreTest, TheCompleteAdIsDecidedOnTheWinsBeforeThisOne) {
+    PlayIntro();
+    EnterTask(E_Level::stove);
+    Base::Ads::AdsManager::CheckInstance();
+    Base::Ads::AdsManager::IsDebug(true);  // the gate's warning is a debug line
+    ASSERT_EQ(Base::DataManager::UserData->totalComplete, 0);
+    const int gated = log.Count("[AdsManager] totalComplete/adShowFromLevel 0/1");
+    task(E_Level::stove).Win();
+    ASSERT_TRUE(RunUntil([this] { return game().e_level == E_Level::hause; }, 600));
+    EXPECT_EQ(log.Count("[AdsManager] totalComplete/adShowFromLevel 0/1"), gated + 1);
+    EXPECT_EQ(Base::DataManager::UserData->totalComplete, 1);
+}
+
 // The tap reaches the clean icon and is refused for being clean; a dirty icon tapped the same way opens.
 TEST_F(HouseTest, ACleanIconNoLongerOpensItsTask) {
     PlayIntro();

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "SdkFixture.h"
@@ -95,6 +97,10 @@ TEST_P(RemoteConfigBadFile, FailsTheFetchLogsBrieflyAndDefaultsStand) {
     EXPECT_EQ(logs.back().first, sim::LogLevel::Error);
     EXPECT_NE(logs.back().second.find("remote_config.json"), std::string::npos);
     EXPECT_LT(logs.back().second.size(), 400u);
+    // Set aside whole, so a person can look at it and the next fetch finds none.
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "remote_config.json"));
+    std::ifstream aside(dir_ / "remote_config.json.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
