@@ -1,5 +1,6 @@
-// Save and load of a played GameData with 200 wheel items (budget: 1 ms each): the stream alone,
-// and through the save-file store (atomic replace in the data folder, then read back).
+// Save and load of a played GameData (budget: 1 ms each): the stream alone, for the played
+// fixture's values (extra wheels 0) and with 200 wheel items, and through the save-file store
+// (atomic replace in the data folder, then read back).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,7 +17,7 @@
 namespace {
 
 void BM_SerializePlayedGameData(benchmark::State& state) {
-    auto data = house_save::PlayedGameData(200);
+    auto data = house_save::PlayedGameData(static_cast<int>(state.range(0)));
     std::size_t size = 0;
     for (auto _ : state) {
         auto bytes = engine::nrbf::Serialize(data);
@@ -25,17 +26,17 @@ void BM_SerializePlayedGameData(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(size);
 }
-BENCHMARK(BM_SerializePlayedGameData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SerializePlayedGameData)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_DeserializePlayedGameData(benchmark::State& state) {
-    auto bytes = engine::nrbf::Serialize(house_save::PlayedGameData(200));
+    auto bytes = engine::nrbf::Serialize(house_save::PlayedGameData(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         auto data = engine::nrbf::Deserialize<Base::GameData>(bytes);
         benchmark::DoNotOptimize(data.get());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_DeserializePlayedGameData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeserializePlayedGameData)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A World over a temporary data folder, quiet.
 struct BenchWorld {

@@ -13,6 +13,16 @@ float Approach(float value, float target) {
         return std::min(value + kRampStep, target);
     return std::max(value - kRampStep, target);
 }
+
+// The settled runs, kept free of branches so that they vectorise.
+void AddScaled(float* __restrict out, const float* __restrict in, std::size_t count, float gain) {
+    for (std::size_t k = 0; k < count; ++k) out[k] += in[k] * gain;
+}
+
+void ApplyMaster(float* __restrict out, const float* __restrict mix, std::size_t count, float master) {
+    for (std::size_t k = 0; k < count; ++k)
+        out[k] = std::clamp(mix[k] * master * AudioMixer::kMasterGain, -1.0f, 1.0f);
+}
 }  // namespace
 
 AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {
@@ -77,17 +87,39 @@ void AudioMixer::Reconcile(const MixState& state) {
     }
 }
 
+// The per-sample step of a ramp: the gain moves, the sample is added, a faded-out ending voice stops.
+// Returns how many samples it took (at most `count`), stopping where the gain has settled.
+std::size_t AudioMixer::MixRamp(Voice& voice, const float* s, float* out, std::size_t count) {
+    std::size_t k = 0;
+    while (k < count && voice.gain != voice.target) {
+        voice.gain = Approach(voice.gain, voice.target);
+        out[k] += s[k] * voice.gain;
+        ++k;
+        if (voice.ending && voice.gain <= 0.0f)
+            break;
+    }
+    return k;
+}
+
 bool AudioMixer::MixVoiceInto(Voice& voice, float* out, std::size_t count) const {
-    const ClipSamples& s = *voice.samples;
-    const std::size_t n = s.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const float* s = voice.samples->data();
+    const std::size_t n = voice.samples->size();
+    // Cut at the clip's end and where the ramp settles: the settled runs are one plain loop.
+    for (std::size_t i = 0; i < count;) {
         if (voice.position >= n) {
             if (!voice.loop)
                 return false;
             voice.position = 0;
         }
-        voice.gain = Approach(voice.gain, voice.target);
-        out[i] += s[voice.position++] * voice.gain;
+        const std::size_t run = std::min(count - i, n - voice.position);
+        const bool settled = voice.gain == voice.target;
+        // A settled ending voice is silent: like any faded-out one it stops after this sample.
+        const std::size_t done =
+            settled ? (voice.ending ? 1 : run) : MixRamp(voice, s + voice.position, out + i, run);
+        if (settled)
+            AddScaled(out + i, s + voice.position, done, voice.gain);
+        voice.position += done;
+        i += done;
         if (voice.ending && voice.gain <= 0.0f)
             return false;
     }
@@ -101,10 +133,13 @@ void AudioMixer::Render(float* out, std::size_t count) {
         return;  // held where they are until the pause ends
     scratch_.assign(count, 0.0f);
     std::erase_if(voices_, [&](Voice& v) { return !MixVoiceInto(v, scratch_.data(), count); });
-    for (std::size_t i = 0; i < count; ++i) {
-        master_ = Approach(master_, paused_ ? 0.0f : 1.0f);
-        out[i] = std::clamp(scratch_[i] * master_ * kMasterGain, -1.0f, 1.0f);
+    const float target = paused_ ? 0.0f : 1.0f;
+    std::size_t i = 0;
+    for (; i < count && master_ != target; ++i) {
+        master_ = Approach(master_, target);
+        ApplyMaster(out + i, scratch_.data() + i, 1, master_);
     }
+    ApplyMaster(out + i, scratch_.data() + i, count - i, master_);
 }
 
 }  // namespace engine

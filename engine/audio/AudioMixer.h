@@ -62,6 +62,7 @@ private:
     void Reconcile(const MixState& state);
     // Adds one voice's next `count` samples; false once it has ended.
     bool MixVoiceInto(Voice& voice, float* out, std::size_t count) const;
+    static std::size_t MixRamp(Voice& voice, const float* samples, float* out, std::size_t count);
 
     int sampleRate_;
     std::atomic<bool> pulledByDevice_ = false;

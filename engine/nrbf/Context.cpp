@@ -1,5 +1,6 @@
 #include "engine/nrbf/Context.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -31,6 +32,9 @@ const Value* MemberNamed(const Graph& g, const Object& o, std::string_view name)
 }
 
 }  // namespace
+
+BindContext::BindContext(const Graph& graph)
+    : graph_(graph), bound_(graph.objects.size()), metaMaps_(graph.metas.size()) {}
 
 const Object& BindContext::Resolve(const Value& v) const {
     if (v.kind != Value::Kind::Ref) {
@@ -110,7 +114,7 @@ std::int32_t BindContext::Enum(const Value& v, std::string_view enumName) const 
         Integer(*inner, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-std::optional<std::vector<Value>> BindContext::ListItems(const Value& v) const {
+std::optional<std::span<const Value>> BindContext::ListItems(const Value& v) const {
     if (v.kind == Value::Kind::Null) {
         return std::nullopt;
     }
@@ -124,12 +128,11 @@ std::optional<std::vector<Value>> BindContext::ListItems(const Value& v) const {
         throw Error("list without _items or _size");
     }
     std::int64_t n = Integer(*size, 0, std::numeric_limits<std::int32_t>::max());
-    std::vector<Value> result;
     if (items->kind == Value::Kind::Null) {
         if (n != 0) {
             throw Error("list size beyond its items");
         }
-        return result;
+        return std::span<const Value>();
     }
     const Object& array = Resolve(*items);
     if (array.kind != Object::Kind::Array) {
@@ -138,8 +141,7 @@ std::optional<std::vector<Value>> BindContext::ListItems(const Value& v) const {
     if (static_cast<std::size_t>(n) > array.values.size()) {
         throw Error("list size beyond its items");
     }
-    result.assign(array.values.begin(), array.values.begin() + n);
-    return result;
+    return std::span<const Value>(array.values.data(), static_cast<std::size_t>(n));
 }
 
 void BindContext::ExpectClass(const Object& o, std::string_view className) const {
@@ -152,13 +154,8 @@ void BindContext::ExpectClass(const Object& o, std::string_view className) const
     }
 }
 
-const std::vector<int>& BindContext::MemberMap(std::uint32_t meta, const void* schema,
-                                               const std::vector<std::string>& names) {
-    auto key = std::make_pair(meta, schema);
-    auto found = maps_.find(key);
-    if (found != maps_.end()) {
-        return found->second;
-    }
+std::vector<int> BindContext::BuildMemberMap(std::uint32_t meta,
+                                             const std::vector<std::string>& names) const {
     const auto& streamNames = graph_.metas[meta].memberNames;
     std::vector<int> map(streamNames.size(), -1);
     for (std::size_t k = 0; k < streamNames.size(); ++k) {
@@ -178,36 +175,61 @@ const std::vector<int>& BindContext::MemberMap(std::uint32_t meta, const void* s
             }
         }
     }
-    return maps_.emplace(key, std::move(map)).first->second;
+    return map;
 }
 
-std::shared_ptr<void> BindContext::Recall(std::int32_t id, const void* schema) const {
-    auto found = bound_.find(id);
-    if (found == bound_.end()) {
+const std::vector<int>& BindContext::MemberMap(std::uint32_t meta, const void* schema,
+                                               const std::vector<std::string>& names) {
+    MetaMap& first = metaMaps_.at(meta);
+    if (first.schema == nullptr) {
+        first.map = BuildMemberMap(meta, names);
+        first.schema = schema;
+    }
+    if (first.schema == schema) {
+        return first.map;
+    }
+    auto key = std::make_pair(meta, schema);
+    auto found = maps_.find(key);
+    if (found != maps_.end()) {
+        return found->second;
+    }
+    return maps_.emplace(key, BuildMemberMap(meta, names)).first->second;
+}
+
+std::shared_ptr<void> BindContext::Recall(const Object& o, const void* schema) const {
+    const Bound& found = bound_.at(graph_.PositionOf(o));
+    if (found.schema == nullptr) {
         return nullptr;
     }
-    if (found->second.schema != schema) {
-        throw Error("object " + std::to_string(id) + " used as two record types");
+    if (found.schema != schema) {
+        throw Error("object " + std::to_string(o.id) + " used as two record types");
     }
-    return found->second.object;
+    return found.object;
 }
 
-void BindContext::Remember(std::int32_t id, const void* schema, std::shared_ptr<void> object) {
-    bound_.emplace(id, Bound{schema, std::move(object)});
+void BindContext::Remember(const Object& o, const void* schema, std::shared_ptr<void> object) {
+    Bound& slot = bound_.at(graph_.PositionOf(o));
+    if (slot.schema == nullptr) {
+        slot = Bound{schema, std::move(object)};
+    }
 }
 
 void BindContext::Enter(std::int32_t id) {
     constexpr std::size_t kMaxDepth = 128;
-    if (!open_.insert(id).second) {
+    if (std::find(open_.begin(), open_.end(), id) != open_.end()) {
         throw Error("record " + std::to_string(id) + " contains itself");
     }
+    open_.push_back(id);
     if (open_.size() > kMaxDepth) {
         throw Error("records nested too deep");
     }
 }
 
 void BindContext::Leave(std::int32_t id) {
-    open_.erase(id);
+    auto found = std::find(open_.rbegin(), open_.rend(), id);
+    if (found != open_.rend()) {
+        open_.erase(std::next(found).base());
+    }
 }
 
 EmitContext::EmitContext(std::string_view library) : library_(library) {
@@ -247,9 +269,9 @@ Value EmitContext::String(const Text& text) {
 }
 
 Value EmitContext::Enum(std::string_view enumName, std::int32_t value) {
-    auto found = namedMetas_.find(std::string(enumName));
+    auto found = enumMetas_.find(enumName);
     std::uint32_t meta;
-    if (found != namedMetas_.end()) {
+    if (found != enumMetas_.end()) {
         meta = found->second;
     } else {
         ClassMeta m;
@@ -259,7 +281,7 @@ Value EmitContext::Enum(std::string_view enumName, std::int32_t value) {
         m.memberTypes = {MemberType{BinaryType::Primitive, PrimitiveType::Int32, {}, 0}};
         meta = static_cast<std::uint32_t>(graph_.metas.size());
         graph_.metas.push_back(std::move(m));
-        namedMetas_.emplace(std::string(enumName), meta);
+        enumMetas_.emplace(std::string(enumName), meta);
     }
     Object o;
     o.kind = Object::Kind::Class;
@@ -271,7 +293,10 @@ Value EmitContext::Enum(std::string_view enumName, std::int32_t value) {
 }
 
 std::string EmitContext::ListName(std::string_view elementClass) const {
-    return std::string(kListClass) + "[[" + std::string(elementClass) + ", " + library_ + "]]";
+    std::string name;
+    name.reserve(kListClass.size() + elementClass.size() + library_.size() + 6);
+    name.append(kListClass).append("[[").append(elementClass).append(", ").append(library_).append("]]");
+    return name;
 }
 
 MemberType EmitContext::ClassType(std::string_view className) const {
@@ -282,36 +307,39 @@ MemberType EmitContext::ListType(std::string_view elementClass) const {
     return MemberType{BinaryType::SystemClass, PrimitiveType::None, ListName(elementClass), 0};
 }
 
-Value EmitContext::List(std::string_view elementClass, std::vector<Value> items) {
-    const std::string name = ListName(elementClass);
-    auto found = namedMetas_.find(name);
-    std::uint32_t meta;
-    if (found != namedMetas_.end()) {
-        meta = found->second;
-    } else {
-        ClassMeta m;
-        m.name = name;
-        m.system = true;
-        m.memberNames = {"_items", "_size", "_version"};
-        m.memberTypes = {ClassType(std::string(elementClass) + "[]"),
-                         MemberType{BinaryType::Primitive, PrimitiveType::Int32, {}, 0},
-                         MemberType{BinaryType::Primitive, PrimitiveType::Int32, {}, 0}};
-        meta = static_cast<std::uint32_t>(graph_.metas.size());
-        graph_.metas.push_back(std::move(m));
-        namedMetas_.emplace(name, meta);
+std::size_t EmitContext::ListCapacity(std::size_t size) {
+    return size == 0 ? 0 : std::max<std::size_t>(4, std::bit_ceil(size));
+}
+
+EmitContext::ListKind& EmitContext::ListKindOf(std::string_view elementClass) {
+    auto found = lists_.find(elementClass);
+    if (found != lists_.end()) {
+        return found->second;
     }
+    ClassMeta m;
+    m.name = ListName(elementClass);
+    m.system = true;
+    m.memberNames = {"_items", "_size", "_version"};
+    m.memberTypes = {ClassType(std::string(elementClass) + "[]"),
+                     MemberType{BinaryType::Primitive, PrimitiveType::Int32, {}, 0},
+                     MemberType{BinaryType::Primitive, PrimitiveType::Int32, {}, 0}};
+    ListKind kind{static_cast<std::uint32_t>(graph_.metas.size()), 0};
+    graph_.metas.push_back(std::move(m));
+    return lists_.emplace(std::string(elementClass), kind).first->second;
+}
+
+Value EmitContext::List(std::string_view elementClass, std::vector<Value> items) {
+    ListKind& kind = ListKindOf(elementClass);
     Object list;
     list.kind = Object::Kind::Class;
     list.id = NewId();
-    list.meta = meta;
+    list.meta = kind.meta;
     const auto size = static_cast<std::int32_t>(items.size());
     std::int32_t arrayId = 0;
-    auto empty = emptyArrays_.find(std::string(elementClass));
-    if (size == 0 && empty != emptyArrays_.end()) {
-        arrayId = empty->second;  // empty lists of one element type share one empty array
+    if (size == 0 && kind.emptyArray != 0) {
+        arrayId = kind.emptyArray;  // empty lists of one element type share one empty array
     } else {
-        // Capacity as a list grows by adding: 4, then doubling.
-        std::size_t capacity = size == 0 ? 0 : std::max<std::size_t>(4, std::bit_ceil(items.size()));
+        const std::size_t capacity = ListCapacity(items.size());
         Object array;
         array.kind = Object::Kind::Array;
         array.id = NewId();
@@ -321,7 +349,7 @@ Value EmitContext::List(std::string_view elementClass, std::vector<Value> items)
         array.values.resize(capacity, Value::Null());
         arrayId = Add(std::move(array)).id;
         if (size == 0) {
-            emptyArrays_.emplace(std::string(elementClass), arrayId);
+            kind.emptyArray = arrayId;
         }
     }
     list.values = {Value::Ref(arrayId), Value::Int(size), Value::Int(size)};

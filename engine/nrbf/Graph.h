@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/nrbf/Format.h"
@@ -75,6 +74,29 @@ struct Object {
     MemberType elementType;                 // Array
 };
 
+// Object ids to positions in Graph::objects: open addressing in one array, so that adding an
+// object allocates nothing of its own. Id 0 (never an object's) marks a free slot.
+class IdIndex {
+public:
+    void Reserve(std::size_t count);
+    // False when the id is there already.
+    bool Insert(std::int32_t id, std::uint32_t position);
+    // The id's position, or kNone.
+    std::uint32_t Find(std::int32_t id) const;
+    static constexpr std::uint32_t kNone = ~0u;
+
+private:
+    struct Slot {
+        std::int32_t id = 0;
+        std::uint32_t position = 0;
+    };
+    std::size_t Home(std::int32_t id) const;
+    void Rehash(std::size_t slotCount);
+
+    std::vector<Slot> slots_;  // a power of two long, at most half used
+    std::size_t used_ = 0;
+};
+
 struct Graph {
     std::int32_t rootId = 0;  // 0: null root
     std::map<std::int32_t, std::string> libraries;
@@ -88,9 +110,13 @@ struct Graph {
     const Object* Find(std::int32_t id) const;
     Object* Find(std::int32_t id);
     const ClassMeta& MetaOf(const Object& object) const { return metas[object.meta]; }
+    // Where an object of this graph stands in `objects`.
+    std::size_t PositionOf(const Object& object) const {
+        return static_cast<std::size_t>(&object - objects.data());
+    }
 
 private:
-    std::unordered_map<std::int32_t, std::size_t> index_;
+    IdIndex index_;
 };
 
 }  // namespace engine::nrbf

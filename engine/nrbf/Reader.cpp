@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "engine/nrbf/Error.h"
 
@@ -247,14 +248,12 @@ private:
             meta.memberNames.push_back(in_.String());
         }
         if (typed) {
-            std::vector<BinaryType> binaries;
-            binaries.reserve(count);
-            for (std::int32_t k = 0; k < count; ++k) {
-                binaries.push_back(ReadBinaryType());
+            meta.memberTypes.resize(count);
+            for (MemberType& t : meta.memberTypes) {
+                t.binary = ReadBinaryType();
             }
-            meta.memberTypes.reserve(count);
-            for (BinaryType b : binaries) {
-                meta.memberTypes.push_back(ReadMemberTypeInfo(b));
+            for (MemberType& t : meta.memberTypes) {
+                t = ReadMemberTypeInfo(t.binary);
             }
         }
         if (!system) {
@@ -293,9 +292,11 @@ private:
         o.values.reserve(count);
         for (std::size_t k = 0; k < count; ++k) {
             if (typed) {
-                const MemberType t = graph_.metas[metaIndex].memberTypes[k];
+                // Only the two small fields: the type's class name is not needed here.
+                const MemberType& t = graph_.metas[metaIndex].memberTypes[k];
                 if (t.binary == BinaryType::Primitive) {
-                    o.values.push_back(ReadPrimitive(t.primitive));
+                    const PrimitiveType primitive = t.primitive;
+                    o.values.push_back(ReadPrimitive(primitive));
                     continue;
                 }
             }

@@ -131,7 +131,7 @@ struct Codec<List<R>> {
             return Value::Null();
         }
         std::vector<Value> items;
-        items.reserve(f->size());
+        items.reserve(EmitContext::ListCapacity(f->size()));  // filled up to it without a reallocation
         for (const auto& item : *f) {
             items.push_back(R::Schema().Emit(item, c));
         }
@@ -210,7 +210,7 @@ public:
             return nullptr;
         }
         const Object& o = c.Resolve(v);
-        if (auto known = c.Recall(o.id, this)) {
+        if (auto known = c.Recall(o, this)) {
             return std::static_pointer_cast<T>(known);
         }
         c.ExpectClass(o, name_);
@@ -223,7 +223,7 @@ public:
             }
         }
         c.Leave(o.id);
-        c.Remember(o.id, this, record);
+        c.Remember(o, this, record);
         return record;
     }
 
@@ -243,6 +243,8 @@ public:
             ClassMeta meta;
             meta.name = name_;
             meta.libraryId = c.library();
+            meta.memberNames.reserve(members_.size());
+            meta.memberTypes.reserve(members_.size());
             for (const auto& m : members_) {
                 meta.memberNames.push_back(m.name);
                 meta.memberTypes.push_back(m.type(c));

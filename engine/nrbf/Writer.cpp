@@ -1,7 +1,7 @@
 #include "engine/nrbf/Writer.h"
 
+#include <algorithm>
 #include <bit>
-#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -15,8 +15,9 @@ public:
     explicit StreamWriter(const Graph& graph) : g_(graph) {}
 
     std::vector<std::uint8_t> Write() {
-        out_.reserve(4096);
-        ids_.reserve(g_.objects.size() * 2);
+        out_.reserve(std::max<std::size_t>(4096, g_.objects.size() * 40));
+        ids_.assign(g_.objects.size(), 0);
+        metaIds_.assign(g_.metas.size(), 0);
         Byte(RecordType::SerializedStreamHeader);
         const Object* root = nullptr;
         if (g_.rootId != 0) {
@@ -32,10 +33,10 @@ public:
         I32(0);
         if (root != nullptr) {
             WriteObject(*root, rootId);
-            while (!pending_.empty()) {
-                const Object* next = pending_.front();
-                pending_.pop_front();
-                WriteObject(*next, ids_.at(next->id));
+            // Grows while it is walked: objects first referenced by the ones written.
+            for (std::size_t k = 0; k < pending_.size(); ++k) {
+                const Object* next = pending_[k];
+                WriteObject(*next, ids_[g_.PositionOf(*next)]);
             }
         }
         Byte(RecordType::MessageEnd);
@@ -58,9 +59,11 @@ private:
         } else {
             v = std::bit_cast<std::uint8_t>(value);
         }
+        std::uint8_t bytes[sizeof(T)];
         for (std::size_t k = 0; k < sizeof(T); ++k) {
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+            bytes[k] = static_cast<std::uint8_t>(v >> (8 * k));
         }
+        out_.insert(out_.end(), bytes, bytes + sizeof(T));
     }
 
     void I32(std::int32_t v) { Fixed(v); }
@@ -86,23 +89,27 @@ private:
     };
 
     Lookup Find(const Object& o) {
+        std::int32_t& id = ids_[g_.PositionOf(o)];
         const bool boxed = o.kind == Object::Kind::Class && o.valueType;
         if (boxed) {
             // A boxed value gets a new negative id; met again (a graph read from a stream may
             // share one), it is referenced rather than written twice.
-            auto [it, fresh] = ids_.emplace(o.id, 0);
+            const bool fresh = id == 0;
             if (fresh) {
-                it->second = -next_++;
+                id = -next_++;
             }
-            return {it->second, fresh};
+            return {id, fresh};
         }
         if (o.id == previous_) {
-            return {ids_.at(o.id), false};
+            return {id, false};
         }
         std::int32_t number = next_++;
         previous_ = o.id;
-        auto [it, fresh] = ids_.emplace(o.id, number);
-        return {it->second, fresh};
+        const bool fresh = id == 0;
+        if (fresh) {
+            id = number;
+        }
+        return {id, fresh};
     }
 
     std::int32_t Library(std::int32_t graphId) {
@@ -174,11 +181,10 @@ private:
             (meta.typed && meta.memberTypes.size() != meta.memberNames.size())) {
             throw Error("member count mismatch in " + meta.name);
         }
-        auto known = metaIds_.find(o.meta);
-        if (known != metaIds_.end()) {
+        if (metaIds_[o.meta] != 0) {
             Byte(RecordType::ClassWithId);
             I32(id);
-            I32(known->second);
+            I32(metaIds_[o.meta]);
         } else {
             // Libraries go before the record that names them.
             std::int32_t library = meta.system ? 0 : Library(meta.libraryId);
@@ -208,7 +214,7 @@ private:
             if (!meta.system) {
                 I32(library);
             }
-            metaIds_.emplace(o.meta, id);
+            metaIds_[o.meta] = id;
         }
         for (std::size_t k = 0; k < o.values.size(); ++k) {
             if (meta.typed && meta.memberTypes[k].binary == BinaryType::Primitive) {
@@ -414,13 +420,14 @@ private:
     const Graph& g_;
     std::vector<std::uint8_t> out_;
     std::int32_t next_ = 1;
-    std::unordered_map<std::int32_t, std::int32_t> ids_;  // graph id -> stream id
+    // Stream ids (never 0) by graph position, and of the record that wrote each class, 0 before.
+    std::vector<std::int32_t> ids_;
+    std::vector<std::int32_t> metaIds_;
     std::unordered_map<std::int32_t, std::int32_t> libraries_;
-    std::unordered_map<std::uint32_t, std::int32_t> metaIds_;
     std::int32_t previous_ = 0;  // graph id of the object looked up last
     static constexpr int kMaxInlineDepth = 32;
     int inlineDepth_ = 0;
-    std::deque<const Object*> pending_;
+    std::vector<const Object*> pending_;
 };
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
 
     C_Dishes_1() : PropMover(kRow, kParts) {}
 
+    engine::Ref<engine::Transform> _usedPos;  // its slot in the queue
+
     engine::Ref<C_DishesPanel> c_dishesPanel;
     engine::Ref<engine::Transform> mh_back;  // optional back part drawn behind the others
     engine::Curve ac_startX;                 // world y of the slide into a slot
@@ -57,5 +59,6 @@ private:
     static constexpr MoverParts<C_Dishes_1> kParts{.entry = &C_Dishes_1::ac_startX,
                                                    .usedX = &C_Dishes_1::usedX,
                                                    .usedY = &C_Dishes_1::usedY,
-                                                   .targetName = &C_Dishes_1::nameTarget};
+                                                   .targetName = &C_Dishes_1::nameTarget,
+                                                   .homeSlot = &C_Dishes_1::_usedPos};
 };

@@ -51,7 +51,7 @@ public:
 
 protected:
     void ShowMarker() override;
-    engine::Vector3 HomePosition() const override { return _startPos; }
+    engine::Vector3 HomePosition() override { return _startPos; }
     void OnPlaced() override;
 
 private:

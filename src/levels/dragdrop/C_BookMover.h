@@ -33,6 +33,8 @@ public:
 
     C_BookMover() : PropMover(kRow, kParts) {}
 
+    engine::Ref<engine::Transform> _usedPos;  // its slot in the queue
+
     engine::Ref<C_BookMananger> c_bookMananger;
     engine::Ref<engine::SpriteRenderer> mh_spriteRenderer;
     std::array<std::shared_ptr<const engine::Sprite>, 2> ms_sprite{};  // waiting, placed
@@ -56,6 +58,8 @@ protected:
 private:
     void ShowSprite(int index);
     // Where the mover finds its curves and target name.
-    static constexpr MoverParts<C_BookMover> kParts{
-        .entry = &C_BookMover::ac_startX, .usedX = &C_BookMover::usedX, .usedY = &C_BookMover::usedY};
+    static constexpr MoverParts<C_BookMover> kParts{.entry = &C_BookMover::ac_startX,
+                                                    .usedX = &C_BookMover::usedX,
+                                                    .usedY = &C_BookMover::usedY,
+                                                    .homeSlot = &C_BookMover::_usedPos};
 };

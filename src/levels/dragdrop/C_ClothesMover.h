@@ -33,6 +33,8 @@ public:
 
     C_ClothesMover() : PropMover(kRow, kParts) {}
 
+    engine::Ref<engine::Transform> _usedPos;  // its slot in the queue
+
     engine::Ref<C_CupboardMananger> c_cupboardMananger;
     engine::Ref<C_ClothesTarget> c_clothesTarget;  // the hanger marker of a hanger item
     engine::Ref<engine::SpriteRenderer> mh_targetSpriteRenderer;
@@ -72,5 +74,6 @@ private:
     static constexpr MoverParts<C_ClothesMover> kParts{.entry = &C_ClothesMover::ac_startX,
                                                        .usedX = &C_ClothesMover::usedX,
                                                        .usedY = &C_ClothesMover::usedY,
-                                                       .targetName = &C_ClothesMover::nameTarget};
+                                                       .targetName = &C_ClothesMover::nameTarget,
+                                                       .homeSlot = &C_ClothesMover::_usedPos};
 };

@@ -41,7 +41,7 @@ protected:
     void OnDragFrame() override;
     void OnHit(const engine::RaycastHit& hit) override;
     void OnMiss() override;
-    engine::Vector3 HomePosition() const override { return _startPos; }
+    engine::Vector3 HomePosition() override { return _startPos; }
     void OnPlaced() override;
 
 private:

@@ -42,7 +42,7 @@ public:
 
 protected:
     void OnEntryEnd() override;
-    engine::Vector3 HomePosition() const override { return _usedPos; }
+    engine::Vector3 HomePosition() override { return _usedPos; }
     void OnPlaced() override;
 
 private:

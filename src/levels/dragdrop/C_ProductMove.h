@@ -28,6 +28,8 @@ public:
 
     C_ProductMove() : PropMover(kRow, kParts) {}
 
+    engine::Ref<engine::Transform> _usedPos;  // its slot in the queue
+
     engine::Ref<C_FridgeMananger> c_fridgeMananger;
     engine::Ref<engine::SceneObject> mh_shadow;  // shown once the product is placed
     engine::Curve ac_startX;                     // the entry slide (along y)
@@ -48,5 +50,6 @@ private:
     static constexpr MoverParts<C_ProductMove> kParts{.entry = &C_ProductMove::ac_startX,
                                                       .usedX = &C_ProductMove::usedX,
                                                       .usedY = &C_ProductMove::usedY,
-                                                      .targetName = &C_ProductMove::targetName};
+                                                      .targetName = &C_ProductMove::targetName,
+                                                      .homeSlot = &C_ProductMove::_usedPos};
 };

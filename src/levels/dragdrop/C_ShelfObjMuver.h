@@ -30,6 +30,8 @@ public:
 
     C_ShelfObjMuver() : PropMover(kRow, kParts) {}
 
+    engine::Ref<engine::Transform> _usedPos;  // its slot in the queue
+
     engine::Ref<C_ShelfMananger> c_shelfMananger;
     engine::Ref<engine::SpriteRenderer> mh_targetSpriteRenderer;  // the marker's picture of this object
     std::shared_ptr<const engine::Sprite> ms_targetSprite;
@@ -50,5 +52,6 @@ private:
     static constexpr MoverParts<C_ShelfObjMuver> kParts{.entry = &C_ShelfObjMuver::ac_startX,
                                                         .usedX = &C_ShelfObjMuver::usedX,
                                                         .usedY = &C_ShelfObjMuver::usedY,
-                                                        .targetName = &C_ShelfObjMuver::nameTarget};
+                                                        .targetName = &C_ShelfObjMuver::nameTarget,
+                                                        .homeSlot = &C_ShelfObjMuver::_usedPos};
 };

@@ -50,7 +50,7 @@ void DragMover::ResetHome(engine::SceneObject& parent) {
 }
 
 void DragMover::SlideTo(engine::Ref<engine::Transform> slot) {
-    _usedPos = slot;
+    HomeSlot() = slot;
     if (placing_ || held_)
         return;
     if (returning_) {
@@ -109,7 +109,7 @@ engine::Routine DragMover::IEActiv() {
         dragdrop::Rekey(curve, 1, 1.0f, row_.entryTo);
     } else if (kind == MoverEntry::SlideX || kind == MoverEntry::SlideY) {
         const engine::Vector3 from = transform().position();
-        const engine::Vector3 to = _usedPos->position();
+        const engine::Vector3 to = HomeSlot()->position();
         const bool alongX = kind == MoverEntry::SlideX;
         dragdrop::Rekey(curve, 0, 0.0f, alongX ? from.x : from.y);
         dragdrop::Rekey(curve, 1, 1.0f, alongX ? to.x : to.y);
@@ -240,8 +240,8 @@ engine::Vector3 DragMover::TakeUsedTarget() {
     return c_target->ChangePos();
 }
 
-engine::Vector3 DragMover::HomePosition() const {
-    return _usedPos->position();
+engine::Vector3 DragMover::HomePosition() {
+    return HomeSlot()->position();
 }
 
 engine::Vector3 DragMover::PositionIn(MoverSpace space) const {

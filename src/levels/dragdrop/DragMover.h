@@ -21,7 +21,6 @@ public:
     engine::Ref<C_Target> c_target;
     engine::Ref<engine::SceneObject> mh_parent;  // home parent
     engine::Ref<engine::Transform> mh_ray;       // ray anchor
-    engine::Ref<engine::Transform> _usedPos;     // home slot
     engine::Curve ac_returnX;
     engine::Curve ac_returnY;
     bool _activ = false;   // takes pointer input: ready at home, or held
@@ -97,7 +96,9 @@ protected:
     virtual void OnUsedStart() {}
     // After each placement of the used flight, with its step.
     virtual void OnUsedStep(float step) { (void)step; }
-    virtual engine::Vector3 HomePosition() const;
+    // The home slot that SlideTo fills and a slide entry heads for (a null one where the prop has none).
+    virtual engine::Ref<engine::Transform>& HomeSlot() { return noSlot_; }
+    virtual engine::Vector3 HomePosition();
     virtual void OnReturnEnd() {}
     // The end of the entry, just before the item becomes ready.
     virtual void OnEntryEnd() {}
@@ -125,6 +126,7 @@ private:
     engine::Routine IEReturn();
 
     MoverRow row_;
+    engine::Ref<engine::Transform> noSlot_;
     bool pressFlag_ = false;
     bool held_ = false;
     bool placing_ = false;

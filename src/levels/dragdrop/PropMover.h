@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Curve.h"
 #include "levels/dragdrop/DragMover.h"
 
@@ -17,6 +19,7 @@ struct MoverParts {
     engine::Curve Self::*usedScale = nullptr;  // its scale likewise
     // The drop test takes a hit bearing this name (never an empty one); null: the prop's own object name.
     std::string Self::*targetName = nullptr;
+    engine::Ref<engine::Transform> Self::*homeSlot = nullptr;  // the queue slot SlideTo fills; null: none
 };
 
 template <class Self>
@@ -30,6 +33,9 @@ protected:
     engine::Curve* UsedZCurve() override { return parts_.usedZ ? &(self().*parts_.usedZ) : nullptr; }
     engine::Curve* UsedScaleCurve() override {
         return parts_.usedScale ? &(self().*parts_.usedScale) : nullptr;
+    }
+    engine::Ref<engine::Transform>& HomeSlot() override {
+        return parts_.homeSlot ? self().*parts_.homeSlot : DragMover::HomeSlot();
     }
     bool IsTarget(const engine::SceneObject& hit) const override {
         if (!parts_.targetName)
