@@ -4,9 +4,12 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 
@@ -45,6 +48,12 @@ void AdmobMRecInter::CheckToShow(AdResultCallback callback, std::string placemen
 }
 
 engine::Routine AdmobMRecInter::Show() {
+    // Taps are read from the pointer itself, before the UI and the colliders, so none reaches the task.
+    up_ = true;
+    capture_ = world().Service<engine::Input>().Capture(
+        [self = engine::Ref<AdmobMRecInter>(this)](const engine::PointerEvent& e) {
+            return self && self->TakePointer(e);
+        });
     if (content) {
         engine::tween::Kill(content.get());
         content->SetAlpha(0.0f);
@@ -98,6 +107,9 @@ void AdmobMRecInter::Close() {
 }
 
 void AdmobMRecInter::OnClosed() {
+    up_ = false;
+    if (!pressed_)
+        capture_.Reset();  // else its release still belongs to the panel
     AdsManager::PauseApp(false);
     AdResultCallback callback = std::move(onShowSuccess);
     onShowSuccess = {};
@@ -105,6 +117,43 @@ void AdmobMRecInter::OnClosed() {
         callback(outcome_, adType);
     if (content)
         content->sceneObject().SetActive(false);
+}
+
+bool AdmobMRecInter::TakePointer(const engine::PointerEvent& e) {
+    switch (e.kind) {
+        case engine::PointerEvent::Kind::Press:
+            if (!up_)
+                return false;
+            pressed_ = true;
+            pressedClose_ = OnCloseButton(e.position);
+            return true;
+        case engine::PointerEvent::Kind::Move:
+            return up_ || pressed_;
+        case engine::PointerEvent::Kind::Release:
+            if (!pressed_)
+                return up_;
+            pressed_ = false;
+            if (up_ && pressedClose_ && OnCloseButton(e.position))
+                closeButton->Press();
+            if (!up_)
+                capture_.Reset();
+            return true;
+    }
+    return false;
+}
+
+// The topmost UI under the point is the close button or part of it.
+bool AdmobMRecInter::OnCloseButton(engine::Vector2 screen) const {
+    if (!closeButton)
+        return false;
+    const auto hits = engine::ui::EventSystem::Of(world()).RaycastAll(screen);
+    if (hits.empty())
+        return false;
+    const engine::SceneObject* target = &closeButton->sceneObject();
+    for (const engine::SceneObject* o = hits.front().object.get(); o; o = o->parentObject())
+        if (o == target)
+            return true;
+    return false;
 }
 
 }  // namespace Base::Ads

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kSteps = 8;
-
 class AdOverlayPlay : public DragPlayTest {
 protected:
     void SetUp() override { admob::sim::Reset(); }
@@ -37,15 +35,6 @@ protected:
         RunFrame();
         ASSERT_TRUE(admob::sim::Showing());
     }
-    // The pointer, already down, moves from `from` to `to` in equal steps and lets go there.
-    void CarryAndRelease(engine::Vector3 from, engine::Vector3 to) {
-        for (int i = 1; i <= kSteps; ++i) {
-            const float k = static_cast<float>(i) / kSteps;
-            finger.MoveToWorld({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, 0.0f});
-        }
-        finger.Release();
-    }
-
     std::shared_ptr<admob::InterstitialAd> ad_;
 };
 

@@ -97,12 +97,15 @@ void DragPlayTest::EnterTask(E_Level task) {
     ASSERT_TRUE(RunUntil([] { return C_ReturnButton::mc_thic->activ(); }, 200));
 }
 
-void DragPlayTest::TapReturnButton() {
-    engine::ui::RectTransform& rect = *C_ReturnButton::mc_thic->btnReturn;
+engine::Vector2 DragPlayTest::ScreenCentre(const engine::ui::RectTransform& rect) {
     const engine::Vector2 c = rect.canvasRect().center();
     const float scale = rect.rootCanvas()->scaleFactor();
-    finger.Tap({c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
-                c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f});
+    return {c.x * scale + static_cast<float>(engine::screen().width()) * 0.5f,
+            c.y * scale + static_cast<float>(engine::screen().height()) * 0.5f};
+}
+
+void DragPlayTest::TapReturnButton() {
+    finger.Tap(ScreenCentre(*C_ReturnButton::mc_thic->btnReturn));
 }
 
 void DragPlayTest::LeaveTask() {
@@ -130,6 +133,12 @@ void DragPlayTest::PlaceCounted(const DragMover& item, const std::function<int()
     const int before = count();
     DragToPlace(item);
     ASSERT_TRUE(RunUntil([&count, before] { return count() < before; }, 600)) << name;
+}
+
+void DragPlayTest::CarryAndRelease(engine::Vector3 from, engine::Vector3 to) {
+    for (int i = 1; i <= kDragFrames; ++i)
+        finger.MoveToWorld(engine::Vector3::Lerp(from, to, static_cast<float>(i) / kDragFrames));
+    finger.Release();
 }
 
 void DragPlayTest::DragAway(const DragMover& item) {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TestWorld.h"
@@ -18,6 +19,10 @@
 #include "game/E_Level.h"
 #include "game/SoundDefine.h"
 #include "levels/dragdrop/DragMover.h"
+
+namespace engine::ui {
+class RectTransform;
+}
 
 // World positions match to float rounding (props sit under parents).
 inline void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
@@ -65,6 +70,8 @@ protected:
     void WaitSwitch(int maxFrames = 3000);
     // Taps the icon, waits for the task to be shown and the return button to answer.
     void EnterTask(E_Level task);
+    // The centre of a UI rectangle in screen pixels.
+    static engine::Vector2 ScreenCentre(const engine::ui::RectTransform& rect);
     // Taps the in-task return button where it stands.
     void TapReturnButton();
     void LeaveTask();
@@ -73,6 +80,8 @@ protected:
     // DragToPlace, then waits until `count` (items still to place) has gone down; a count that reads below
     // zero once the level object is gone passes too.
     void PlaceCounted(const DragMover& item, const std::function<int()>& count);
+    // The pointer, already down, moves from `from` to `to` in equal steps and lets go there.
+    void CarryAndRelease(engine::Vector3 from, engine::Vector3 to);
     // Drags the item somewhere empty (a miss).
     void DragAway(const DragMover& item);
     // Waits until the won task has handed back to the house.

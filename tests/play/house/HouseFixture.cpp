@@ -1,6 +1,9 @@
 #include "HouseFixture.h"
 
+#include "admob/Sim.h"
+#include "appsflyer/AppsFlyer.h"
 #include "data/DataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -12,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "firebase/Journal.h"
+#include "firebase/Sim.h"
 #include "game/C_DoneRoom.h"
 #include "game/C_Preloader.h"
 #include "game/C_ReturnButton.h"
@@ -120,6 +125,22 @@ void HouseTest::BringUpDataHub() {
         return;
     Base::DataManager& hub = scenes::AddDataHub(engine::CreateObject("DataManager"));
     hub.StartRoutine(Base::DataManager::DOLoad());
+}
+
+void HouseTest::LaunchStartUp(const std::function<void(admob::sim::Settings&)>& script) {
+    admob::sim::Reset();
+    firebase::sim::Reset();
+    appsflyer::sim::Reset();
+    firebase::sim::Journal::Clear();
+    world().clock().Freeze(engine::DateTime::FromParts(2026, 6, 1, 12));
+    admob::sim::Settings s = admob::sim::Current();
+    s.drawScreen = false;
+    script(s);
+    admob::sim::Configure(s);
+    RegisterGame();
+    Seed();
+    world().scenes().LoadScene(0);
+    RunFrame();
 }
 
 bool HouseTest::ThroughStartUp() {

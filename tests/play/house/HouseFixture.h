@@ -2,6 +2,7 @@
 // house tests tap with.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -31,6 +32,9 @@ private:
 namespace engine::ui {
 class RectTransform;
 }
+namespace admob::sim {
+struct Settings;
+}
 // The screen point at the centre of a UI element.
 engine::Vector2 UiScreenPoint(const engine::ui::RectTransform& rect);
 
@@ -53,6 +57,9 @@ protected:
     void PlayIntro();
     // The data hub with its save file loaded, as the start-up scene leaves it, for tests that begin later.
     static void BringUpDataHub();
+    // A phone launch: fresh stand-in SDKs (the ads SDK set by `script`, its ads not drawn), the clock at
+    // noon on 1 June 2026, the game registered and seeded (Seed), then build index 0 and its first frame.
+    void LaunchStartUp(const std::function<void(admob::sim::Settings&)>& script);
     // After build index 0 was loaded: runs until the start-up scene has handed over and the house is live.
     bool ThroughStartUp();
     // Runs until no screen switch is under way.

@@ -74,19 +74,7 @@ std::size_t CallsFor(const std::string& api, const std::string& unit) {
 class StartupTest : public HouseTest {
 protected:
     void SetUp() override {
-        admob::sim::Reset();
-        firebase::sim::Reset();
-        appsflyer::sim::Reset();
-        firebase::sim::Journal::Clear();
-        world().clock().Freeze(engine::DateTime::FromParts(2026, 6, 1, 12));
-        admob::sim::Settings s = admob::sim::Current();
-        s.drawScreen = false;
-        ScriptAds(s);
-        admob::sim::Configure(s);
-        RegisterGame();
-        Seed();
-        world().scenes().LoadScene(0);
-        RunFrame();
+        LaunchStartUp([this](admob::sim::Settings& s) { ScriptAds(s); });
     }
     virtual void ScriptAds(admob::sim::Settings&) {}
 
