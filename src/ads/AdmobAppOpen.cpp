@@ -4,6 +4,7 @@
 #include "admob/MobileAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -91,12 +92,8 @@ engine::Routine AdmobAppOpen::DOLoadAd() {
     }
     loadTime_ = 0.0f;
     status(AdEvent::LoadRequest);
-    engine::Ref<AdmobAppOpen> self(this);
     admob::AppOpenAd::Load(TrimUnitId(appOpenAdUnitId), admob::AdRequest{},
-                           [self](std::shared_ptr<admob::AppOpenAd> ad, std::optional<admob::AdError> error) {
-                               if (self)
-                                   self->OnLoaded(std::move(ad), error ? &*error : nullptr);
-                           });
+                           engine::Bind(this, &AdmobAppOpen::OnLoaded));
     // The load time counts the frames while the request runs (the answer reads it).
     StartRoutine("LoadClock", LoadClock());
 }
@@ -108,7 +105,7 @@ engine::Routine AdmobAppOpen::LoadClock() {
     }
 }
 
-void AdmobAppOpen::OnLoaded(std::shared_ptr<admob::AppOpenAd> ad, const admob::AdError* error) {
+void AdmobAppOpen::OnLoaded(std::shared_ptr<admob::AppOpenAd> ad, std::optional<admob::AdError> error) {
     if (ad && !error) {
         OpenAd = std::move(ad);
         status(AdEvent::LoadAvaiable);
@@ -144,28 +141,19 @@ engine::Routine AdmobAppOpen::DOShowAd(AdResultCallback result, std::string plac
     }
     AdsManager::PauseApp(false);
     status(AdEvent::Show);
-    engine::Ref<AdmobAppOpen> self(this);
-    OpenAd->OnAdFullScreenContentClosed = [self] {
-        if (self)
-            self->OnClose();
-    };
-    OpenAd->OnAdFullScreenContentFailed = [self](const admob::AdError& e) {
-        if (self)
-            self->OnShowFailed(e);
-    };
-    OpenAd->OnAdImpressionRecorded = [self] {
-        if (self)
-            self->OnSuccess();
-    };
-    OpenAd->OnAdPaid = [self](const admob::AdValue& value) {
-        if (self)
-            AdsManager::LogImpressionData(AdMediation::ADMOB, value, self->appOpenAdUnitId);
-    };
+    OpenAd->OnAdFullScreenContentClosed = engine::Bind(this, &AdmobAppOpen::OnClose);
+    OpenAd->OnAdFullScreenContentFailed = engine::Bind(this, &AdmobAppOpen::OnShowFailed);
+    OpenAd->OnAdImpressionRecorded = engine::Bind(this, &AdmobAppOpen::OnSuccess);
+    OpenAd->OnAdPaid = engine::Bind(this, &AdmobAppOpen::OnPaid);
     Answer(AdEvent::Show, false);
     co_await engine::Seconds{0.25f};
     AdsManager::PauseApp(true);
     if (OpenAd)
         OpenAd->Show();
+}
+
+void AdmobAppOpen::OnPaid(const admob::AdValue& value) {
+    AdsManager::LogImpressionData(AdMediation::ADMOB, value, appOpenAdUnitId);
 }
 
 void AdmobAppOpen::OnClose() {

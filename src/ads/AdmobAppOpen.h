@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/AdVocabulary.h"
@@ -12,6 +13,7 @@
 namespace admob {
 class AppOpenAd;
 struct AdError;
+struct AdValue;
 }  // namespace admob
 
 namespace Base::Ads {
@@ -45,7 +47,8 @@ public:
 private:
     void Answer(AdEvent event, bool drop = true);
     void DestroyOpenAd();
-    void OnLoaded(std::shared_ptr<admob::AppOpenAd> ad, const admob::AdError* error);
+    void OnLoaded(std::shared_ptr<admob::AppOpenAd> ad, std::optional<admob::AdError> error);
+    void OnPaid(const admob::AdValue& value);
     engine::Routine LoadClock();
 
     AdEvent _status = AdEvent::None;

@@ -10,6 +10,7 @@
 #include "ads/AdmobMRecInter.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
+#include "engine/core/BindWith.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -54,21 +55,17 @@ engine::Routine AdmobHelper::DOInit(InitDone onInitDone, bool loadOnInitDone, bo
 void AdmobHelper::StartSdk(InitDone onInitDone, bool loadOnInitDone) {
     // This adapter's handlers touch the engine, so the SDK answers on the main thread.
     admob::MobileAds::RaiseEventsOnMainThread(true);
-    engine::Ref<AdmobHelper> self(this);
-    admob::MobileAds::Initialize(
-        [self, onInitDone, loadOnInitDone](const admob::InitializationStatus& status) {
-            if (self) {
-                self->OnSdkInitialized(status.ToString(), onInitDone, loadOnInitDone);
-            }
-        });
+    admob::MobileAds::Initialize(engine::BindWith<void(const admob::InitializationStatus&)>(
+        this, &AdmobHelper::OnSdkInitialized, onInitDone, loadOnInitDone));
 }
 
-void AdmobHelper::OnSdkInitialized(const std::string& statusText, InitDone onInitDone, bool loadOnInitDone) {
+void AdmobHelper::OnSdkInitialized(const admob::InitializationStatus& status, InitDone onInitDone,
+                                   bool loadOnInitDone) {
     if (loadOnInitDone) {
         ScheduleFormats();
     }
     IsInit = true;
-    AdsManager::Log(TAG() + "Initialize: DONE " + statusText);
+    AdsManager::Log(TAG() + "Initialize: DONE " + status.ToString());
     onInitDone();
 }
 
@@ -150,22 +147,9 @@ void AdmobHelper::BannerLoad() {
                                         ? admob::AdPosition::Bottom
                                         : admob::AdPosition::Top;
     bannerView = std::make_unique<admob::BannerView>(TrimUnitId(unit), size, where);
-    engine::Ref<AdmobHelper> self(this);
-    bannerView->OnBannerAdLoaded = [self] {
-        if (self) {
-            self->OnBannerAdLoaded();
-        }
-    };
-    bannerView->OnBannerAdLoadFailed = [self](const admob::AdError& error) {
-        if (self) {
-            self->OnBannerAdLoadFailed(error);
-        }
-    };
-    bannerView->OnAdFullScreenContentOpened = [self] {
-        if (self) {
-            self->OnBannerAdShowSuccess();
-        }
-    };
+    bannerView->OnBannerAdLoaded = engine::Bind(this, &AdmobHelper::OnBannerAdLoaded);
+    bannerView->OnBannerAdLoadFailed = engine::Bind(this, &AdmobHelper::OnBannerAdLoadFailed);
+    bannerView->OnAdFullScreenContentOpened = engine::Bind(this, &AdmobHelper::OnBannerAdShowSuccess);
     StatusBanner(AdEvent::LoadRequest);
     admob::AdRequest request;
     if (useCollapsible) {

@@ -2,7 +2,9 @@
 // SDK, with unit rotation and automatic reloads, and drives the banner view.
 #pragma once
 
+#include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class InterstitialAd;
 class RewardedAd;
 class RewardedInterstitialAd;
 struct AdError;
+struct InitializationStatus;
 enum class Format;
 }  // namespace admob
 
@@ -91,10 +94,10 @@ public:
     bool RewardInterIsReady() const;
     void RewardInterInit();
     void RewardInterLoad();
-    void RewardInterOnReady();
+    void RewardInterOnReady(std::any obj = {});
     void RewardInterOnLoadFailed(std::any obj = {});
     void RewardInterOnShowFailed(std::any obj = {});
-    void RewardInterOnClose();
+    void RewardInterOnClose(std::any obj = {});
     void ShowRewardedInterstitial(AdResultCallback onSuccess, std::string placementName,
                                   std::string itemName = "");
 
@@ -125,17 +128,41 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnMRecLoaded(AdmobMRec* view, AdEvent event);
-    engine::Routine InterShowRoutine(AdResultCallback onSuccess);
-    engine::Routine RewardShowRoutine(AdResultCallback onSuccess);
-    engine::Routine RewardInterShowRoutine(AdResultCallback onSuccess);
-    void ScheduleFormats();
+    // One full-screen format's names, rules and fields; the steps below run any format from its row.
+    template <class Ad>
+    struct FullScreenRow;
+    static const FullScreenRow<admob::InterstitialAd> kInterRow;
+    static const FullScreenRow<admob::RewardedAd> kRewardRow;
+    static const FullScreenRow<admob::RewardedInterstitialAd> kRewardInterRow;
+
+    template <class Ad>
+    void InitFormat(const FullScreenRow<Ad>& row);
+    template <class Ad>
+    void LoadFormat(const FullScreenRow<Ad>& row);
+    template <class Ad>
+    void OnFormatLoaded(const FullScreenRow<Ad>& row, std::shared_ptr<Ad> ad,
+                        std::optional<admob::AdError> error);
+    template <class Ad>
+    void ReportFormatLoadFailure(const FullScreenRow<Ad>& row, const std::any& obj);
+    template <class Ad>
+    void LogFormatShowFailure(const FullScreenRow<Ad>& row, const std::any& obj);
+    template <class Ad>
+    void ShowFormat(const FullScreenRow<Ad>& row, AdResultCallback onSuccess, std::string placementName,
+                    std::string itemName);
+    template <class Ad>
+    engine::Routine ShowFormatRoutine(const FullScreenRow<Ad>* row, AdResultCallback onSuccess);
     // Subscribe to the loaded ad's events and ask the SDK to show it.
-    void HandOverInter();
-    void HandOverReward();
-    void HandOverRewardInter();
+    template <class Ad>
+    void HandOverFormat(const FullScreenRow<Ad>& row);
+    // The rewarded interstitial's own steps before its hand-over and on its reward.
+    engine::Routine RewardInterShow(AdResultCallback onSuccess);
+    void RewardInterOnReward(std::any obj);
+
+    void OnMRecLoaded(AdmobMRec* view, AdEvent event);
+    void ScheduleFormats();
     void StartSdk(InitDone onInitDone, bool loadOnInitDone);
-    void OnSdkInitialized(const std::string& statusText, InitDone onInitDone, bool loadOnInitDone);
+    void OnSdkInitialized(const admob::InitializationStatus& status, InitDone onInitDone,
+                          bool loadOnInitDone);
     // The unit in use for a format: the rotation entry, or the SDK's test unit when the test switch is on.
     std::string PickUnit(const std::vector<std::string>& list, std::int32_t& index, std::string current,
                          admob::Format format, bool iosTestOnMac) const;

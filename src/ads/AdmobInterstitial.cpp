@@ -4,6 +4,7 @@
 #include "admob/MobileAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
+#include "engine/core/BindWith.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -61,13 +62,10 @@ engine::Routine AdmobInterstitial::LoadAd(AdResultCallback result, std::string u
     loadElapsed_ = 0.0f;
     SetStatus(AdEvent::LoadRequest);
     requestedAt_ = engine::clock().UtcNow();
-    engine::Ref<AdmobInterstitial> self(this);
     admob::InterstitialAd::Load(
         TrimUnitId(unit), admob::AdRequest{},
-        [self, timeOut](std::shared_ptr<admob::InterstitialAd> loaded, std::optional<admob::AdError> error) {
-            if (self)
-                self->OnLoaded(std::move(loaded), error ? &*error : nullptr, timeOut);
-        });
+        engine::BindWith<void(std::shared_ptr<admob::InterstitialAd>, std::optional<admob::AdError>)>(
+            this, &AdmobInterstitial::OnLoaded, timeOut));
     while (_status == AdEvent::LoadRequest) {
         if (loadElapsed_ >= timeOut) {
             SetStatus(AdEvent::LoadTimeOut);
@@ -81,8 +79,8 @@ engine::Routine AdmobInterstitial::LoadAd(AdResultCallback result, std::string u
     }
 }
 
-void AdmobInterstitial::OnLoaded(std::shared_ptr<admob::InterstitialAd> loaded, const admob::AdError* error,
-                                 float timeOut) {
+void AdmobInterstitial::OnLoaded(std::shared_ptr<admob::InterstitialAd> loaded,
+                                 std::optional<admob::AdError> error, float timeOut) {
     const std::string seconds = Format(SecondsSinceRequest(), "#0.00") + "/" + Format(timeOut, "#0.00");
     if (!loaded || error) {
         const std::string message = error ? error->message : "Unknown Error";
@@ -116,31 +114,36 @@ engine::Routine AdmobInterstitial::ShowAd(AdResultCallback result, std::string p
     if (!item.empty())
         itemName = item;
     SetStatus(AdEvent::Show);
-    engine::Ref<AdmobInterstitial> self(this);
-    ad->OnAdPaid = [self](const admob::AdValue& value) {
-        if (self)
-            AdsManager::LogImpressionData(AdMediation::ADMOB, value, self->adUnitId);
-    };
-    ad->OnAdFullScreenContentOpened = [self] {
-        if (!self)
-            return;
-        self->SetStatus(AdEvent::ShowSuccess);
-        self->Answer(AdEvent::ShowSuccess);
-    };
-    ad->OnAdFullScreenContentClosed = [self] {
-        AdsManager::PauseApp(false);
-        if (self)
-            self->SetStatus(AdEvent::Close);
-    };
-    ad->OnAdFullScreenContentFailed = [self](const admob::AdError& error) {
-        AdsManager::PauseApp(false);
-        if (self)
-            self->OnShowFailed(error);
-    };
+    SubscribeShow();
     co_await engine::Seconds{delay};
     AdsManager::PauseApp(true);
     if (ad)
         ad->Show();
+}
+
+void AdmobInterstitial::SubscribeShow() {
+    ad->OnAdPaid = engine::Bind(this, &AdmobInterstitial::OnPaid);
+    ad->OnAdFullScreenContentOpened = engine::Bind(this, &AdmobInterstitial::OnShown);
+    // The game resumes when the ad ends, also after this view is gone.
+    ad->OnAdFullScreenContentClosed =
+        [closed = engine::BindWith<void()>(this, &AdmobInterstitial::SetStatus, AdEvent::Close)] {
+            AdsManager::PauseApp(false);
+            closed();
+        };
+    ad->OnAdFullScreenContentFailed =
+        [failed = engine::Bind(this, &AdmobInterstitial::OnShowFailed)](const admob::AdError& error) {
+            AdsManager::PauseApp(false);
+            failed(error);
+        };
+}
+
+void AdmobInterstitial::OnPaid(const admob::AdValue& value) {
+    AdsManager::LogImpressionData(AdMediation::ADMOB, value, adUnitId);
+}
+
+void AdmobInterstitial::OnShown() {
+    SetStatus(AdEvent::ShowSuccess);
+    Answer(AdEvent::ShowSuccess);
 }
 
 void AdmobInterstitial::OnShowFailed(const admob::AdError& error) {

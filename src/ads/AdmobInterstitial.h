@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/AdVocabulary.h"
@@ -13,6 +14,7 @@
 namespace admob {
 class InterstitialAd;
 struct AdError;
+struct AdValue;
 }  // namespace admob
 
 namespace Base::Ads {
@@ -42,7 +44,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnLoaded(std::shared_ptr<admob::InterstitialAd> loaded, const admob::AdError* error, float timeOut);
+    void OnLoaded(std::shared_ptr<admob::InterstitialAd> loaded, std::optional<admob::AdError> error,
+                  float timeOut);
+    // The ad's show events, outside the show routine so that no routine holds a capturing lambda.
+    void SubscribeShow();
+    void OnPaid(const admob::AdValue& value);
+    void OnShown();
     void OnShowFailed(const admob::AdError& error);
     // The caller hears the first outcome only.
     void Answer(AdEvent event, bool clear = true);

@@ -6,6 +6,7 @@
 #include "admob/MobileAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
+#include "engine/core/BindWith.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -123,27 +124,15 @@ engine::Routine AdmobMRec::LoadAd(MRecCallback result, BannerPos position, AdOff
     const AdOffset at = GetAdCustomPosition(position, offset);
     ad = std::make_shared<admob::BannerView>(TrimUnitId(unit), admob::AdSize::MediumRectangle(), at.first,
                                              at.second);
-    engine::Ref<AdmobMRec> self(this);
-    ad->OnBannerAdLoaded = [self, timeOut] {
-        if (self)
-            self->OnLoaded(timeOut);
-    };
-    ad->OnBannerAdLoadFailed = [self, timeOut](const admob::AdError& error) {
-        if (self)
-            self->OnLoadFailed(error, timeOut);
-    };
-    ad->OnAdImpressionRecorded = [self] {
-        if (self)
-            self->SetStatus(AdEvent::ShowSuccess);
-    };
+    ad->OnBannerAdLoaded = engine::BindWith<void()>(this, &AdmobMRec::OnLoaded, timeOut);
+    ad->OnBannerAdLoadFailed =
+        engine::BindWith<void(const admob::AdError&)>(this, &AdmobMRec::OnLoadFailed, timeOut);
+    ad->OnAdImpressionRecorded = engine::BindWith<void()>(this, &AdmobMRec::SetStatus, AdEvent::ShowSuccess);
     ad->OnAdPaid = [](const admob::AdValue& value) {
         AdsManager::LogImpressionData(AdMediation::ADMOB, value, "");
     };
     // The stand-in's banner reports an opened ad when the player taps it.
-    ad->OnAdFullScreenContentOpened = [self] {
-        if (self)
-            self->SetStatus(AdEvent::Click);
-    };
+    ad->OnAdFullScreenContentOpened = engine::BindWith<void()>(this, &AdmobMRec::SetStatus, AdEvent::Click);
     SetStatus(AdEvent::LoadRequest);
     ad->LoadAd(admob::AdRequest{});
     while (_status == AdEvent::LoadRequest) {

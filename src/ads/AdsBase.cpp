@@ -124,4 +124,19 @@ engine::Routine AdsAdapterBase::InterShow(AdResultCallback status) {
     AdsManager::PauseApp(true);
 }
 
+engine::Routine AdsAdapterBase::FailedShowRoutine(AdResultCallback onSuccess, AdType type) {
+    onSuccess(AdEvent::ShowFailed, type);
+    co_await engine::NextFrame{};
+}
+
+void AdsAdapterBase::ShowInterstitialWithoutSdk(AdResultCallback onSuccess, std::string placementName,
+                                                std::string itemName) {
+    interPlacemenetName = std::move(placementName);
+    interItemName = std::move(itemName);
+    if (!IsInitInter) {
+        InterInit();
+    }
+    StartRoutine("InterShow", FailedShowRoutine(std::move(onSuccess), AdType::Inter));
+}
+
 }  // namespace Base::Ads

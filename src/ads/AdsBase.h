@@ -71,6 +71,11 @@ protected:
 
     // Not ready (online) or no internet (offline), with the given online status.
     static AdEvent Unavailable(AdEvent online, AdEvent offline);
+    // The show of an adapter without its SDK: answered failed at once; the routine ends the next frame.
+    engine::Routine FailedShowRoutine(AdResultCallback onSuccess, AdType type);
+    // Takes the interstitial request's names, initialises the format once and shows it without an SDK.
+    void ShowInterstitialWithoutSdk(AdResultCallback onSuccess, std::string placementName,
+                                    std::string itemName);
     // Answers a stored callback once and drops it.
     static void AnswerOnce(AdResultCallback& callback, AdEvent event, AdType type);
 };

@@ -199,6 +199,11 @@ private:
     void UserData_OnVIPChanged(bool isVip);
     void UserData_OnRemovedAdsChanged(bool isRemoved);
     static void InitAdmobFormat(void (AdmobHelper::*init)(), const std::string& step);
+    using Route = void (*)(const AdResultCallback& onSuccess, const std::string& placement,
+                           const std::string& item);
+    // A request past its gates: reported as requested, given "default" names where it has none, and routed.
+    static void RouteRequest(AdType type, const AdResultCallback& onSuccess, std::string placementName,
+                             std::string itemName, Route route);
     static void InterstitialRoute(const AdResultCallback& onSuccess, const std::string& placement,
                                   const std::string& item);
     static void RewardRoute(const AdResultCallback& onSuccess, const std::string& placement,
@@ -206,6 +211,10 @@ private:
     static void RouteEvent(AdType requestType, const std::string& suffix, AdType paramsType,
                            AdMediation platform);
     static float SecondsSinceLastAd();
+    // One pacing check, named on its log lines: the seconds it needs, and the full-screen type that, like the
+    // banner and the medium rectangle, never holds it back.
+    static bool IsPacedTime(const std::string& check, AdType exempt, float threshold,
+                            const Base::UserData& user);
     bool subscribed_ = false;
 };
 

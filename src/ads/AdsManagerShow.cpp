@@ -50,23 +50,10 @@ bool AdsManager::IsTimeToShowAds() {
         return isTimeToShowAds;
     }
     const float seen = std::min(static_cast<float>(user->adInterstitial() + user->adRewarded()), 2.0f);
-    const float threshold = config->timePlayToShowAd() + config->timePlayToShowAdReduce() * seen;
-    const float elapsed = std::floor(SecondsSinceLastAd());
-    bool answer = false;
-    if (IsNotShowAds()) {
-        LogWarning("[AdsManager] IsTimeToShowAds isVIP: " + std::string(TF(user->isVIP())) +
-                   " isRemovedAds: " + TF(user->isRemovedAds()));
-    } else {
-        const bool exempt =
-            LastAdType == AdType::Banner || LastAdType == AdType::MRec || LastAdType == AdType::MRecOpen;
-        if (exempt || !IsFullScreenShowStatus(LastAdEvent)) {
-            answer = threshold <= elapsed;
-        }
-        LogWarning("[AdsManager] IsTimeToShowAds " + FixedText(elapsed, 1) + "/" + FixedText(threshold, 1) +
-                   " " + ToString(LastAdType) + " " + ToString(LastAdEvent) + " --> " + TF(answer));
-    }
-    isTimeToShowAds = answer;
-    return answer;
+    isTimeToShowAds =
+        IsPacedTime("IsTimeToShowAds", AdType::MRecOpen,
+                    config->timePlayToShowAd() + config->timePlayToShowAdReduce() * seen, *user);
+    return isTimeToShowAds;
 }
 
 bool AdsManager::IsTimeToShowAdOpen() {
@@ -75,23 +62,27 @@ bool AdsManager::IsTimeToShowAdOpen() {
     if (!user || !config) {
         return isTimeToShowAdOpen;
     }
-    const float threshold = config->timePlayToShowOpenAd();
+    isTimeToShowAdOpen =
+        IsPacedTime("IsTimeToShowAdOpen", AdType::MRecInter, config->timePlayToShowOpenAd(), *user);
+    return isTimeToShowAdOpen;
+}
+
+bool AdsManager::IsPacedTime(const std::string& check, AdType exempt, float threshold,
+                             const Base::UserData& user) {
     const float elapsed = std::floor(SecondsSinceLastAd());
     bool answer = false;
     if (IsNotShowAds()) {
-        LogWarning("[AdsManager] IsTimeToShowAdOpen isVIP: " + std::string(TF(user->isVIP())) +
-                   " isRemovedAds: " + TF(user->isRemovedAds()));
+        LogWarning("[AdsManager] " + check + " isVIP: " + TF(user.isVIP()) +
+                   " isRemovedAds: " + TF(user.isRemovedAds()));
     } else {
-        const bool exempt =
-            LastAdType == AdType::Banner || LastAdType == AdType::MRec || LastAdType == AdType::MRecInter;
-        if (exempt || !IsFullScreenShowStatus(LastAdEvent)) {
+        const bool exempted =
+            LastAdType == AdType::Banner || LastAdType == AdType::MRec || LastAdType == exempt;
+        if (exempted || !IsFullScreenShowStatus(LastAdEvent)) {
             answer = threshold <= elapsed;
         }
-        LogWarning("[AdsManager] IsTimeToShowAdOpen " + FixedText(elapsed, 1) + "/" +
-                   FixedText(threshold, 1) + " " + ToString(LastAdType) + " " + ToString(LastAdEvent) +
-                   " --> " + TF(answer));
+        LogWarning("[AdsManager] " + check + " " + FixedText(elapsed, 1) + "/" + FixedText(threshold, 1) +
+                   " " + ToString(LastAdType) + " " + ToString(LastAdEvent) + " --> " + TF(answer));
     }
-    isTimeToShowAdOpen = answer;
     return answer;
 }
 
@@ -151,18 +142,24 @@ void AdsManager::ShowInterstitial(AdResultCallback onSuccess, std::string placem
                 return;
             }
         }
-        SetStatus(AdType::Inter, AdEvent::ShowRequest, placementName, itemName, DefaultMediation(), "");
-        if (placementName.empty()) {
-            placementName = "default";
-        }
-        if (itemName.empty()) {
-            itemName = "default";
-        }
-        InterstitialRoute(onSuccess, placementName, itemName);
+        RouteRequest(AdType::Inter, onSuccess, std::move(placementName), std::move(itemName),
+                     &InterstitialRoute);
     } catch (const std::exception& e) {
         LogException(e);
         onSuccess(AdEvent::ShowFailed, AdType::Inter);
     }
+}
+
+void AdsManager::RouteRequest(AdType type, const AdResultCallback& onSuccess, std::string placementName,
+                              std::string itemName, Route route) {
+    SetStatus(type, AdEvent::ShowRequest, placementName, itemName, DefaultMediation(), "");
+    if (placementName.empty()) {
+        placementName = "default";
+    }
+    if (itemName.empty()) {
+        itemName = "default";
+    }
+    route(onSuccess, placementName, itemName);
 }
 
 void AdsManager::InterstitialRoute(const AdResultCallback& onSuccess, const std::string& placement,
@@ -245,14 +242,7 @@ void AdsManager::ShowVideoReward(AdResultCallback onSuccess, std::string placeme
                    std::string(TF(admob.RewardIsReady())) + " reward inter: " +
                    TF(admob.RewardInterIsReady()) + " LastAdEvent: " + ToString(LastAdEvent));
         rewardToInter = GameConfig()->forceRewardToInter;
-        SetStatus(AdType::Reward, AdEvent::ShowRequest, placementName, itemName, DefaultMediation(), "");
-        if (placementName.empty()) {
-            placementName = "default";
-        }
-        if (itemName.empty()) {
-            itemName = "default";
-        }
-        RewardRoute(onSuccess, placementName, itemName);
+        RouteRequest(AdType::Reward, onSuccess, std::move(placementName), std::move(itemName), &RewardRoute);
     } catch (const std::exception& e) {
         LogException(e);
         onSuccess(AdEvent::Exception, AdType::Reward);

@@ -35,27 +35,12 @@ void IronHelper::Init(bool) {
 }
 
 void IronHelper::ShowVideoRewarded(AdResultCallback onSuccess, std::string, std::string) {
-    StartRoutine("RewardShow", RewardShowRoutine(std::move(onSuccess)));
-}
-
-engine::Routine IronHelper::RewardShowRoutine(AdResultCallback onSuccess) {
-    onSuccess(AdEvent::ShowFailed, AdType::Reward);
-    co_await engine::NextFrame{};
+    StartRoutine("RewardShow", FailedShowRoutine(std::move(onSuccess), AdType::Reward));
 }
 
 void IronHelper::ShowInterstitial(AdResultCallback onSuccess, std::string placementName,
                                   std::string itemName) {
-    interPlacemenetName = std::move(placementName);
-    interItemName = std::move(itemName);
-    if (!IsInitInter) {
-        InterInit();
-    }
-    StartRoutine("InterShow", InterShowRoutine(std::move(onSuccess)));
-}
-
-engine::Routine IronHelper::InterShowRoutine(AdResultCallback onSuccess) {
-    onSuccess(AdEvent::ShowFailed, AdType::Inter);
-    co_await engine::NextFrame{};
+    ShowInterstitialWithoutSdk(std::move(onSuccess), std::move(placementName), std::move(itemName));
 }
 
 void IronHelper::BannerInit() {
@@ -157,27 +142,12 @@ void MaxHelper::ShowVideoRewarded(AdResultCallback onSuccess, std::string placem
     }
     rewardPlacementName = std::move(placementName);
     rewardItemName = std::move(itemName);
-    StartRoutine("RewardShow", RewardShowRoutine(std::move(onSuccess)));
-}
-
-engine::Routine MaxHelper::RewardShowRoutine(AdResultCallback onSuccess) {
-    onSuccess(AdEvent::ShowFailed, AdType::Reward);
-    co_await engine::NextFrame{};
+    StartRoutine("RewardShow", FailedShowRoutine(std::move(onSuccess), AdType::Reward));
 }
 
 void MaxHelper::ShowInterstitial(AdResultCallback onSuccess, std::string placementName,
                                  std::string itemName) {
-    interPlacemenetName = std::move(placementName);
-    interItemName = std::move(itemName);
-    if (!IsInitInter) {
-        InterInit();
-    }
-    StartRoutine("InterShow", InterShowRoutine(std::move(onSuccess)));
-}
-
-engine::Routine MaxHelper::InterShowRoutine(AdResultCallback onSuccess) {
-    onSuccess(AdEvent::ShowFailed, AdType::Inter);
-    co_await engine::NextFrame{};
+    ShowInterstitialWithoutSdk(std::move(onSuccess), std::move(placementName), std::move(itemName));
 }
 
 void MaxHelper::BannerInit() {

@@ -36,10 +36,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    engine::Routine RewardShowRoutine(AdResultCallback onSuccess);
-    engine::Routine InterShowRoutine(AdResultCallback onSuccess);
 };
 
 }  // namespace Base::Ads

@@ -47,8 +47,6 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Routine RewardShowRoutine(AdResultCallback onSuccess);
-    engine::Routine InterShowRoutine(AdResultCallback onSuccess);
     AdEvent rectangleStatus = AdEvent::None;
 };
 

@@ -15,8 +15,8 @@
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/UserData.h"
+#include "engine/core/BindWith.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -84,12 +84,9 @@ void AdsSplash::isShowBanner(bool) {
 // --- Status line and progress ----------------------------------------------------------------------
 
 void AdsSplash::SetStatusText(const std::string& value) {
-    engine::Ref<AdsSplash> self(this);
     // Through the dispatcher, so that an SDK answer on any thread may call it.
-    MainThreadDispatcher::Enqueue(std::function<void()>([self, value] {
-        if (self)
-            self->WriteStatus(value);
-    }));
+    MainThreadDispatcher::Enqueue(
+        std::function<void()>(engine::BindWith<void()>(this, &AdsSplash::WriteStatus, value)));
 }
 
 void AdsSplash::WriteStatus(const std::string& value) {

@@ -19,6 +19,7 @@ void C_BedMananger::StartGame() {
     }
     const std::size_t loose = c_bedObjMuver.size() > kPillows ? c_bedObjMuver.size() - kPillows : 0;
     for (std::size_t i = 0; i < loose; ++i) c_bedObjMuver[i]->ActivGame();
+    for (std::size_t i = loose; i < c_bedObjMuver.size(); ++i) c_bedObjMuver[i]->Hide();
     StartRoutine("IEStartGame", IEStartGame());
 }
 

@@ -12,7 +12,15 @@ void C_BedObjMuver::StartGame() {
 }
 
 void C_BedObjMuver::ActivGame() {
+    if (boxCollider)
+        boxCollider->enabled = true;
     PopIn();
+}
+
+void C_BedObjMuver::Hide() {
+    transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    if (boxCollider)
+        boxCollider->enabled = false;
 }
 
 void C_BedObjMuver::ShowMarker() {

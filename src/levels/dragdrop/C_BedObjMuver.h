@@ -54,6 +54,8 @@ public:
 
     void StartGame();
     void ActivGame();
+    // Out of sight and out of the pointer's way until ActivGame pops it in (the pillows).
+    void Hide();
 
 protected:
     void ShowMarker() override;

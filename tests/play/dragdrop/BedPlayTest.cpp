@@ -59,6 +59,29 @@ protected:
             600));
     }
     void TapBlanket() { finger.TapAt(blanket().transform().position()); }
+    // The eight, the three taps and the two pillows, then the hand-back.
+    void PlayToTheWin() {
+        for (size_t i = 0; i < 8; ++i) Place(item(i));
+        for (int tap = 0; tap < 3; ++tap) TapBlanket();
+        Place(item(8));
+        Place(item(9));
+        WaitWin(E_Level::bed);
+        EXPECT_TRUE(PlayerData::IsDoneLevel(E_Level::bed));
+    }
+    // Both pillows out of sight and out of the pointer's way; a drag at a pillow's spot takes nothing.
+    void ExpectPillowsHidden(const char* when) {
+        for (size_t i = 8; i < 10; ++i) {
+            const C_BedObjMuver& p = item(i);
+            EXPECT_EQ(p.transform().localScale().x, 0.0f) << when << " " << i;
+            EXPECT_EQ(p.transform().localScale().y, 0.0f) << when << " " << i;
+            EXPECT_FALSE(p.boxCollider->enabled) << when << " " << i;
+            const engine::Vector3 home = p.mh_parent->transform().position();
+            finger.DragWorld(home, {0.0f, 2.5f, 0.0f}, 6);
+            RunFrames(10);
+            EXPECT_EQ(p.transform().position(), home) << when << " " << i;
+            EXPECT_FALSE(p._activ) << when << " " << i;
+        }
+    }
 };
 
 TEST_F(BedPlay, EightThingsThenThreeBlanketTapsThenThePillowsWin) {
@@ -164,12 +187,39 @@ TEST_F(BedPlay, ComingBackAfterLeavingMidWayStartsTheBedAfresh) {
         EXPECT_FALSE(m->placing());
     }
     // Played through again from the start, it is won.
+    PlayToTheWin();
+}
+
+TEST_F(BedPlay, ThePillowsComeOutOnlyAtTheThirdBlanketTap) {
+    Enter();
+    ExpectPillowsHidden("on entry");
+    RunFrames(120);  // the eight have popped in; the pillows have not
+    ExpectPillowsHidden("after the pop-ins");
     for (size_t i = 0; i < 8; ++i) Place(item(i));
-    for (int tap = 0; tap < 3; ++tap) TapBlanket();
+    ExpectPillowsHidden("after the eighth");
+
+    // The hidden pillows do not stand in the way of the blanket's taps.
+    TapBlanket();
+    TapBlanket();
+    EXPECT_EQ(blanket()._id, 2);
+    EXPECT_EQ(item(8).transform().localScale().x, 0.0f);
+    TapBlanket();
+    EXPECT_EQ(blanket()._id, 3);
+    RunFrames(20);  // part way through the pop-in
+    for (size_t i = 8; i < 10; ++i) {
+        EXPECT_GT(item(i).transform().localScale().x, 0.0f) << i;
+        EXPECT_TRUE(item(i).boxCollider->enabled) << i;
+    }
+    ASSERT_TRUE(RunUntil([this] { return item(8)._activ && item(9)._activ; }, 300));
+    EXPECT_EQ(item(8).transform().localScale(), item(8).firstScale);
     Place(item(8));
-    Place(item(9));
-    WaitWin(E_Level::bed);
-    EXPECT_TRUE(PlayerData::IsDoneLevel(E_Level::bed));
+
+    // Coming back starts them hidden again.
+    LeaveTask();
+    EnterTask(E_Level::bed);
+    ASSERT_TRUE(bed);
+    ExpectPillowsHidden("on the second entry");
+    PlayToTheWin();
 }
 
 // The first pillow leaves the task open; the second wins it.

@@ -52,11 +52,16 @@ float Scale(const engine::Transform& t) {
     return std::min(std::fabs(s.x), std::fabs(s.y));
 }
 
+// Shrunk to nothing: not on the first screen at all (it pops in later, as the bed's pillows do).
+bool Hidden(const engine::Transform& t) {
+    return Scale(t) == 0.0f;
+}
+
 TEST_P(TaskScreens, PiecesAreBigEnoughToTake) {
     Enter();
     for (DragMover* piece : taskObject(GetParam().task).GetComponentsInChildren<DragMover>()) {
         const auto* r = piece->sceneObject().GetComponent<engine::SpriteRenderer>();
-        if (!r || !r->sprite())
+        if (!r || !r->sprite() || Hidden(piece->transform()))
             continue;
         const float side = std::min(r->sprite()->size.x, r->sprite()->size.y) * Scale(piece->transform());
         EXPECT_GE(side * kPxPerUnitWindow, kMinPiecePx) << piece->sceneObject().name();
@@ -68,7 +73,7 @@ TEST_P(TaskScreens, LabelsAreBigAndPlain) {
     for (engine::SpriteRenderer* r :
          taskObject(GetParam().task).GetComponentsInChildren<engine::SpriteRenderer>()) {
         const engine::Sprite* s = r->sprite().get();
-        if (!s || s->label.empty())
+        if (!s || s->label.empty() || Hidden(r->transform()))
             continue;
         const std::string& name = r->sceneObject().name();
         const float em = s->labelSize > 0.0f ? s->labelSize : std::min(s->size.x, s->size.y) / 3.0f;
