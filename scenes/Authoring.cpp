@@ -18,19 +18,10 @@ engine::Color Rgb(int hex, float alpha) {
 }
 
 namespace {
-float Luminance(engine::Color c) {
-    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
 constexpr int kPlate = 0xFFF8EC;
 constexpr int kPlateLabel = 0x2B211A;
 constexpr int kLightLabel = 0xFFFFFF;
 }  // namespace
-
-float Contrast(engine::Color a, engine::Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 SpritePtr MakeSprite(std::string name, const ShapeLook& look) {
     auto s = std::make_shared<engine::Sprite>();
@@ -48,7 +39,8 @@ SpritePtr MakeSprite(std::string name, const ShapeLook& look) {
     if (!look.label.empty() && look.color.a >= 0.5f &&
         Contrast(look.labelColor, look.color) < kLabelContrast) {
         // The other ink when that reads, else dark on a light plate.
-        const engine::Color other = Luminance(look.labelColor) > 0.5f ? Rgb(kPlateLabel) : Rgb(kLightLabel);
+        const engine::Color other =
+            engine::Luminance(look.labelColor) > 0.5f ? Rgb(kPlateLabel) : Rgb(kLightLabel);
         if (Contrast(other, look.color) >= kLabelContrast) {
             s->labelColor = other;
         } else {

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
@@ -47,8 +48,7 @@ engine::Color Rgb(int hex, float alpha = 1.0f);
 SpritePtr RoundedPlate(std::string name, engine::Vector2 size, engine::Color colour,
                        engine::Color outline = Rgb(0x3B2F2A));
 
-// The contrast ratio of two opaque colours (1 to 21, the usual measure for text on a background).
-float Contrast(engine::Color a, engine::Color b);
+using engine::Contrast;
 // The bright outline that marks where a held thing goes.
 inline constexpr int kGlowColour = 0xFF6A00;
 // The least contrast a label keeps with what lies under it.

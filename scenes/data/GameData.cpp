@@ -1,10 +1,12 @@
 #include "scenes/data/GameData.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/render/Sprite.h"
 #include "game/C_SaundMananger.h"
 #include "game/DressingData.h"
@@ -36,6 +38,8 @@ constexpr float kIconCorner = 0.3f;
 constexpr float kIconOutline = 0.06f;
 // Small enough that the longest name (seven letters) fits on one line.
 constexpr float kIconLabel = 0.32f;
+constexpr float kIconLabelContrast = 4.5f;  // the least a label keeps with what lies under it
+constexpr engine::Color kIconLabelPlate{1.0f, 0.97f, 0.93f, 1.0f};
 
 void AddClip(engine::Resources& resources, const std::string& path, float length) {
     std::string name = path.substr(path.find_last_of('/') + 1);
@@ -61,8 +65,15 @@ std::shared_ptr<const engine::Sprite> Icon(const DressingItemRow& row) {
     s->outlineColor = {0.2f, 0.2f, 0.25f, 1.0f};
     s->label = row.label;
     s->labelSize = kIconLabel;
-    const float lightness = row.color.r * 0.3f + row.color.g * 0.59f + row.color.b * 0.11f;
-    s->labelColor = lightness > 0.5f ? engine::Color(0.1f, 0.1f, 0.1f) : engine::Color(1, 1, 1);
+    // Whichever ink reads better on the icon's colour; on a middling colour where neither reads, dark ink on
+    // a light plate.
+    const engine::Color dark(0.1f, 0.1f, 0.1f), light(1, 1, 1);
+    const float onDark = engine::Contrast(dark, row.color), onLight = engine::Contrast(light, row.color);
+    s->labelColor = onDark >= onLight ? dark : light;
+    if (std::max(onDark, onLight) < kIconLabelContrast) {
+        s->labelColor = dark;
+        s->labelPlate = kIconLabelPlate;
+    }
     return s;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/math/ColorContrast.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/TestWorld.h"
 #include "game/C_SaundMananger.h"
 #include "game/DressingData.h"
@@ -23,6 +25,18 @@ TEST_F(GameDataTest, EverySoundSlotHasAClip) {
         auto clip = engine::Resources::Load<engine::AudioClip>(path);
         ASSERT_NE(clip, nullptr) << path;
         EXPECT_GT(clip->length, 0.0f) << path;
+    }
+}
+
+// An icon's name reads at a glance on its colour (pink "Heart" and teal "Diver" once took faint white).
+TEST_F(GameDataTest, EveryDressUpIconLabelReadsOnItsColour) {
+    for (DessingType type : {DessingType::Hat, DessingType::Glass, DessingType::Shirt}) {
+        for (const auto& item : engine::Resources::LoadAll<DressingData>(Name(type))) {
+            ASSERT_NE(item->icon, nullptr);
+            const engine::Sprite& icon = *item->icon;
+            const engine::Color under = icon.labelPlate.a > 0.0f ? icon.labelPlate : icon.color;
+            EXPECT_GE(engine::Contrast(icon.labelColor, under), 4.5f) << item->id;
+        }
     }
 }
 
