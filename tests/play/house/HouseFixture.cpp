@@ -128,18 +128,23 @@ void HouseTest::BringUpDataHub() {
     hub.StartRoutine(Base::DataManager::DOLoad());
 }
 
-void HouseTest::LaunchStartUp(const std::function<void(admob::sim::Settings&)>& script) {
+void HouseTest::ResetStandIns(const std::function<void(admob::sim::Settings&)>& script) {
     admob::sim::Reset();
     firebase::sim::Reset();
     appsflyer::sim::Reset();
     firebase::sim::Journal::Clear();
+    admob::sim::Settings s = admob::sim::Current();
+    s.drawScreen = false;
+    if (script)
+        script(s);
+    admob::sim::Configure(s);
+}
+
+void HouseTest::LaunchStartUp(const std::function<void(admob::sim::Settings&)>& script) {
+    ResetStandIns(script);
     world().clock().Freeze(engine::DateTime::FromParts(2026, 6, 1, 12));
     // SDK workers answer between frames, as in a headless run, so no path hangs on the machine's speed.
     engine::WorkerLockstep::Enable(world());
-    admob::sim::Settings s = admob::sim::Current();
-    s.drawScreen = false;
-    script(s);
-    admob::sim::Configure(s);
     RegisterGame();
     Seed();
     world().scenes().LoadScene(0);

@@ -60,6 +60,8 @@ protected:
     // A phone launch: fresh stand-in SDKs (the ads SDK set by `script`, its ads not drawn), the clock at
     // noon on 1 June 2026, the game registered and seeded (Seed), then build index 0 and its first frame.
     void LaunchStartUp(const std::function<void(admob::sim::Settings&)>& script);
+    // Forgets every stand-in SDK's state and journal; the ads stand-in draws no screen, then `script` runs.
+    void ResetStandIns(const std::function<void(admob::sim::Settings&)>& script = {});
     // After build index 0 was loaded: runs until the start-up scene has handed over and the house is live.
     bool ThroughStartUp();
     // Runs until no screen switch is under way.

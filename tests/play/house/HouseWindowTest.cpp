@@ -40,13 +40,7 @@ protected:
         // Without a display SDL's off-screen driver stands in for the desktop.
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        admob::sim::Reset();
-        firebase::sim::Reset();
-        appsflyer::sim::Reset();
-        firebase::sim::Journal::Clear();
-        admob::sim::Settings s = admob::sim::Current();
-        s.drawScreen = false;
-        admob::sim::Configure(s);
+        ResetStandIns();
         std::string why;
         host = engine::WindowHost::Open(
             world(), {.title = "house", .width = 135, .height = 240, .hidden = true}, &why);

@@ -64,13 +64,7 @@ protected:
         RunFrame();
     }
     void Launch() {
-        admob::sim::Reset();
-        firebase::sim::Reset();
-        appsflyer::sim::Reset();
-        firebase::sim::Journal::Clear();
-        admob::sim::Settings s = admob::sim::Current();
-        s.drawScreen = false;
-        admob::sim::Configure(s);
+        ResetStandIns();
         RegisterGame();
     }
     std::string activeScene() { return world().scenes().GetActiveScene().name(); }
