@@ -77,6 +77,19 @@ void AdmobHelper::ScheduleFormats() {
     }
 }
 
+void AdmobHelper::ReadUnits(const std::string& field, std::string& unit, std::vector<std::string>& list,
+                            const std::string& warning) {
+    if (!field.empty() && field.find('|') != std::string::npos) {
+        list = SplitUnitIds(field);
+        unit = list.front();
+        if (!warning.empty()) {
+            AdsManager::LogWarning(warning + " ---------- " + std::to_string(list.size()));
+        }
+    } else {
+        unit = field;
+    }
+}
+
 std::string AdmobHelper::PickUnit(const std::vector<std::string>& list, std::int32_t& index,
                                   std::string current, admob::Format format, bool iosTestOnMac) const {
     (void)iosTestOnMac;  // this build has no macOS player, so both test-unit rules pick alike

@@ -128,7 +128,8 @@ protected:
     void OnCreate() override;
 
 private:
-    // One full-screen format's names, rules and fields; the steps below run any format from its row.
+    // One full-screen format's names, rules and fields (AdmobFullScreenRow.h); the steps below run any
+    // format from its row (AdmobFullScreenLoad.h, AdmobFullScreenShow.h).
     template <class Ad>
     struct FullScreenRow;
     static const FullScreenRow<admob::InterstitialAd> kInterRow;
@@ -163,6 +164,10 @@ private:
     void StartSdk(InitDone onInitDone, bool loadOnInitDone);
     void OnSdkInitialized(const admob::InitializationStatus& status, InitDone onInitDone,
                           bool loadOnInitDone);
+    // Reads a unit field into the unit in use, or into a rotation list when it holds several ids; a
+    // non-empty `warning` is logged with the list's size.
+    static void ReadUnits(const std::string& field, std::string& unit, std::vector<std::string>& list,
+                          const std::string& warning);
     // The unit in use for a format: the rotation entry, or the SDK's test unit when the test switch is on.
     std::string PickUnit(const std::vector<std::string>& list, std::int32_t& index, std::string current,
                          admob::Format format, bool iosTestOnMac) const;
