@@ -1,9 +1,7 @@
 #include "levels/cleaning/C_Broom.h"
 
 #include <algorithm>
-#include <string>
 
-#include "data/EventDispatcherExtension.h"
 #include "engine/core/SceneObject.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_MudCleaning.h"
@@ -57,7 +55,7 @@ void C_Broom::OnPointerDrag() {
 void C_Broom::OnPointerUp() {
     if (!_activ || _done)
         return;
-    Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick, std::string(row().releaseClick));
+    PostReleaseClick();
     C_SaundMananger::f_SaundLongDone();
     NoDust();
     StartRoutine("IEReturn", IEReturn());

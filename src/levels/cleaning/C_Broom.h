@@ -12,21 +12,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/cleaning/RayRowTool.h"
+#include "levels/dragdrop/Vary.h"
 
 class C_MudCleaning;
 
 class C_Broom : public RayRowTool {
 public:
-    static constexpr ToolRow kRow{
-        .hitTag = "Mud",
-        .loopSlot = 7,
-        .releaseClick = "broom",
-        .slideInSpeed = 1.2f,
-        .arrowAfterSlideIn = false,
-        .returnStopsLoop = true,
-        .inactiveWhileReturning = true,
-        .activAfterExit = true,
-    };
+    static constexpr ToolRow kRow = Vary(tool::kLoftRow, [](ToolRow& r) {
+        r.hitTag = "Mud";
+        r.loopSlot = 7;
+        r.releaseClick = "broom";
+    });
     static constexpr int kSpots = 6;  // spots reset and pulsed
     static constexpr float kPulseSpeed = 0.8f;
 

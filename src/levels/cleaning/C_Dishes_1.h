@@ -8,27 +8,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Curve.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_DishesPanel;
 
 class C_Dishes_1 : public PropMover<C_Dishes_1> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "dishes_1",
-        .pickScale = MoverPickScale::One,
-        .pickSound = Slot(SoundDefine::DishesTake),
-        .dragZ = -2.0f,
-        .rayFrom = MoverRayFrom::Self,
-        .rays = 5,
-        .stars = MoverStars::Drop,
-        .starsZStep = 0.01f,
-        .usedSpeed = 5.0f,
-        .usedArc = 1.0f,
-        .entry = MoverEntry::SlideY,
-        .entrySpeed = 2.0f,
-        .homeScale = 0.45f,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kQueueSlotRow, [](MoverRow& r) {
+        r.clickText = "dishes_1";
+        r.pickSound = Slot(SoundDefine::DishesTake);
+        r.homeScale = 0.45f;
+    });
     static constexpr float startScale = kRow.homeScale;  // the scale while waiting
     static constexpr float kBackZ = 0.05f;               // the back part's local z after a reset
 

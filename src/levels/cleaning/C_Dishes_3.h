@@ -9,29 +9,17 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_TableKithenMananger;
 
 class C_Dishes_3 : public PropMover<C_Dishes_3> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "table_kitchen",
-        .pickScale = MoverPickScale::FirstScaleTimes,
-        .pickFactor = 1.5f,
-        .restoreScale = true,
-        .pickSound = Slot(SoundDefine::DishesTake),
-        .dragZ = -2.0f,
-        .rayFrom = MoverRayFrom::Self,
-        .rays = 5,
-        .stars = MoverStars::Drop,
-        .starsZStep = 0.01f,
-        .usedSpeed = 5.0f,
-        .usedArc = 1.0f,
-        .entry = MoverEntry::PopIn,
-        .entrySpeed = 0.8f,
-        .homeKeepsWorld = true,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kDishRow, [](MoverRow& r) {
+        r.clickText = "table_kitchen";
+        r.homeKeepsWorld = true;
+    });
 
     C_Dishes_3() : PropMover(kRow, kParts) {}
 

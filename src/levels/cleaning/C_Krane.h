@@ -1,4 +1,7 @@
-// The tap of the dishes level: armed once the dish is soaped, a press turns it on and starts the rinse.
+// The tap of the dishes level, armed (the hint arrow on it) when the full sponge is let go.
+// Press (armed): posts its click, plays the tap click, hides the arrow and disarms; the handle turns and
+//   then the water runs and the rinse starts.
+// Drag and release: nothing of its own.
 #pragma once
 
 #include "engine/core/Behaviour.h"

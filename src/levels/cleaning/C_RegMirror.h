@@ -1,4 +1,9 @@
-// The mirror level's rag: it draws the bar while wiping, and leaves with a star burst.
+// The mirror level's rag, slid in once the washing is done with the bar emptied, the hint arrow on it.
+// Press (active): the take click, the hint arrow hidden.
+// Drag (active): it follows the pointer; a bubble ("Buble") its ray meets plays the loop and loses
+//   15 x frame time alpha while above 0.2, then counts, hides and fills the bar to 12.
+// Release (active): the loop stops and it flies back still active (no click posted, no arrow). The last
+//   bubble stops the loop and sends it back to rest and out with a star burst.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,4 +1,9 @@
-// The window level's rag.
+// The window level's rag, slid in once the washing is done, the hint arrow on it once in.
+// Press (active): the take click, the hint arrow hidden.
+// Drag (active): the arrow hidden every frame; it follows the pointer; a bubble ("Buble") its ray meets
+//   plays the loop and loses 0.15 alpha a frame while above 0.3, then counts and goes back to its origin.
+// Release (active): posts its click, the loop stops, it flies back still active, the arrow on it at the
+//   end. The last bubble stops the loop and sends it back to rest and out.
 #pragma once
 
 #include "engine/core/Ref.h"

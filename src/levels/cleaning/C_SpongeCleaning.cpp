@@ -1,9 +1,7 @@
 #include "levels/cleaning/C_SpongeCleaning.h"
 
 #include <algorithm>
-#include <string>
 
-#include "data/EventDispatcherExtension.h"
 #include "engine/core/Log.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_Spiderweb.h"
@@ -58,7 +56,7 @@ void C_SpongeCleaning::OnPointerDrag() {
 void C_SpongeCleaning::OnPointerUp() {
     if (!_activ || _done)
         return;
-    Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick, std::string(row().releaseClick));
+    PostReleaseClick();
     engine::Log::Info("Up");
     C_SaundMananger::f_SaundLongDone();
     StartRoutine("IEReturn", IEReturn());

@@ -11,21 +11,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "levels/cleaning/RayRowTool.h"
+#include "levels/dragdrop/Vary.h"
 
 class C_Spiderweb;
 
 class C_SpongeCleaning : public RayRowTool {
 public:
-    static constexpr ToolRow kRow{
-        .hitTag = "Spiderweb",
-        .loopSlot = 6,
-        .releaseClick = "sponge_cleaning",
-        .slideInSpeed = 1.2f,
-        .arrowAfterSlideIn = false,
-        .returnStopsLoop = true,
-        .inactiveWhileReturning = true,
-        .activAfterExit = true,
-    };
+    static constexpr ToolRow kRow = Vary(tool::kLoftRow, [](ToolRow& r) {
+        r.hitTag = "Spiderweb";
+        r.loopSlot = 6;
+        r.releaseClick = "sponge_cleaning";
+    });
     static constexpr int kCobwebs = 5;
     static constexpr float kPulseSpeed = 0.8f;
 

@@ -1,4 +1,10 @@
-// The window level's washing tool.
+// The window level's washing tool, slid in at the start, the hint arrow on it once in.
+// Press (active): the take click, the hint arrow hidden.
+// Drag (active): it follows the pointer; its ray on dirt ("Mud") shows the washing effect, plays the loop
+//   and leaves a bubble every frame, filling the bar to 25 (stars at the 25th); another hit leaves the
+//   effect as it was, no hit hides it.
+// Release (active): posts its click, loop and effect stop, inactive; with 25 bubbles it goes back to rest
+//   and out and the rag takes over, otherwise it flies back, the arrow on it, and is active again.
 #pragma once
 
 #include "engine/core/Ref.h"

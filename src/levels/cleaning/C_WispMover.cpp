@@ -1,8 +1,5 @@
 #include "levels/cleaning/C_WispMover.h"
 
-#include <string>
-
-#include "data/EventDispatcherExtension.h"
 #include "engine/tween/Tweens.h"
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_DishesMananger.h"
@@ -42,7 +39,7 @@ void C_WispMover::OnPointerDrag() {
 void C_WispMover::OnPointerUp() {
     if (!_activ)
         return;
-    Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick, std::string(row().releaseClick));
+    PostReleaseClick();
     StartRoutine("IEReturn", IEReturn());
     C_SaundMananger::f_SaundLevelClick(Slot(SoundDefine::Wisp));
     C_SaundMananger::f_SaundLongDone();

@@ -1,5 +1,11 @@
-// The dishes sponge: scrubbed over the dish in the sink it raises twenty bubbles and fills the bar; let go
-// with all twenty it goes back to rest and arms the tap.
+// The dishes sponge, slid in with its click at the start, the hint arrow on it; it answers once a dish is
+// in the sink.
+// Press (active): the sponge click, the hint arrow hidden.
+// Drag (active): it follows the pointer at depth -3 (moves under 0.1 are ignored); until it holds twenty
+//   bubbles, its backward ray on the dish ("Dishes") plays the loop and raises a bubble, filling the bar
+//   to 20, with stars at the dish at the twentieth.
+// Release (active): posts its click and flies back (return and sponge clicks), the loop stops; with twenty
+//   bubbles it arms the tap and waits, inactive, for the rinse; with fewer, active again, the arrow on it.
 #pragma once
 
 #include "engine/core/Ref.h"

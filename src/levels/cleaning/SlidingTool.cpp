@@ -1,7 +1,9 @@
 #include "levels/cleaning/SlidingTool.h"
 
 #include <cmath>
+#include <string>
 
+#include "data/EventDispatcherExtension.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +30,12 @@ void SlidingTool::OnPointerDown() {
         return;
     C_SaundMananger::f_SaundLevelClick(*row_.pressClick);
     C_Arrows::mc_this->f_DiectivArrow();
+}
+
+void SlidingTool::PostReleaseClick() {
+    if (!row_.releaseClick.empty())
+        Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick,
+                                                  std::string(row_.releaseClick));
 }
 
 bool SlidingTool::Follow() {

@@ -46,6 +46,8 @@ protected:
     // Follow and, unless the frame is ignored, Cast.
     std::optional<engine::RaycastHit> FollowAndCast();
     void ShowArrow();
+    // The release's OnClick with the row's releaseClick; none where the row has none.
+    void PostReleaseClick();
 
     engine::Routine IEActivGame();
     engine::Routine IEReturn();

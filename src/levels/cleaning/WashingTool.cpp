@@ -1,8 +1,5 @@
 #include "levels/cleaning/WashingTool.h"
 
-#include <string>
-
-#include "data/EventDispatcherExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -52,9 +49,7 @@ void WashingTool::OnPointerDrag() {
 void WashingTool::OnPointerUp() {
     if (!_activ)
         return;
-    if (!row().releaseClick.empty())
-        Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick,
-                                                  std::string(row().releaseClick));
+    PostReleaseClick();
     C_SaundMananger::f_SaundLongDone();
     ShowEffect(false);
     _activ = false;

@@ -1,8 +1,5 @@
 #include "levels/cleaning/WipingRag.h"
 
-#include <string>
-
-#include "data/EventDispatcherExtension.h"
 #include "game/C_Arrows.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
@@ -43,9 +40,7 @@ void WipingRag::OnPointerDrag() {
 void WipingRag::OnPointerUp() {
     if (!_activ)
         return;
-    if (!row().releaseClick.empty())
-        Base::EventDispatcherExtension::PostEvent(this, Base::EventID::OnClick,
-                                                  std::string(row().releaseClick));
+    PostReleaseClick();
     C_SaundMananger::f_SaundLongDone();
     StartRoutine("IEReturn", IEReturn());
 }

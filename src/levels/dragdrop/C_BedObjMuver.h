@@ -4,38 +4,19 @@
 
 #include <string>
 
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_BedMananger;
 
 class C_BedObjMuver : public PropMover<C_BedObjMuver> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "bed_obj",
-        .pickScale = MoverPickScale::FirstScaleTimes,
-        .pickFactor = 1.5f,
-        .restoreScale = true,
-        .pickSound = Slot(SoundDefine::TakeItems),
-        .dragZ = -4.0f,
-        .rayFrom = MoverRayFrom::SelfXYAnchorZ,
-        .rays = 5,
-        .stars = MoverStars::End,
-        .starsZStep = -0.5f,
-        .usedSpeed = 1.2f,
-        .usedArc = 1.0f,
-        .returnSpeed = 2.0f,
-        .entry = MoverEntry::PopIn,
-        .entrySpeed = 0.8f,
-        .entryRoutine = "IEStartGame",
-        .homeScale = 1.0f,
-        .homeScaleOnReturn = false,
-        .usedSpace = MoverSpace::Local,
-        .usedEnds = MoverEnds::Scene,
-        .usedZ = MoverUsedZ::Curve,
-        .returnSpace = MoverSpace::Local,
-        .returnEnds = MoverEnds::Scene,
-        .returnEnd = MoverReturnEnd::LocalOrigin,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kSceneFlightRow, [](MoverRow& r) {
+        r.clickText = "bed_obj";
+        r.usedArc = 1.0f;
+        r.homeScale = 1.0f;
+        r.homeScaleOnReturn = false;
+    });
 
     C_BedObjMuver() : PropMover(kRow, kParts) {}
 

@@ -3,28 +3,17 @@
 
 #include <string>
 
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_StoveMananger;
 
 class C_Dishes_2 : public PropMover<C_Dishes_2> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "stove",
-        .pickScale = MoverPickScale::FirstScaleTimes,
-        .pickFactor = 1.5f,
-        .restoreScale = true,
-        .pickSound = Slot(SoundDefine::DishesTake),
-        .dragZ = -2.0f,
-        .rayFrom = MoverRayFrom::Self,
-        .rays = 1,
-        .stars = MoverStars::Drop,
-        .starsZStep = 0.01f,
-        .usedSpeed = 5.0f,
-        .usedArc = 1.0f,
-        .entry = MoverEntry::PopIn,
-        .entrySpeed = 0.8f,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kDishRow, [](MoverRow& r) {
+        r.clickText = "stove";
+        r.rays = 1;
+    });
 
     C_Dishes_2() : PropMover(kRow, kParts) {}
 

@@ -3,28 +3,20 @@
 
 #include <string>
 
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_FridgeMananger;
 
 class C_ProductMove : public PropMover<C_ProductMove> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "fridge",
-        .pickScale = MoverPickScale::One,
-        .pickSound = Slot(SoundDefine::FridgeTake),
-        .pickOnFirstDrag = true,
-        .dragZ = -2.0f,
-        .rayFrom = MoverRayFrom::Self,
-        .rays = 5,
-        .stars = MoverStars::Drop,
-        .starsZStep = 0.01f,
-        .usedSpeed = 4.0f,
-        .usedArc = 1.0f,
-        .entry = MoverEntry::SlideY,
-        .entrySpeed = 2.0f,
-        .homeScale = 0.7f,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kQueueSlotRow, [](MoverRow& r) {
+        r.clickText = "fridge";
+        r.pickSound = Slot(SoundDefine::FridgeTake);
+        r.pickOnFirstDrag = true;
+        r.usedSpeed = 4.0f;
+        r.homeScale = 0.7f;
+    });
 
     C_ProductMove() : PropMover(kRow, kParts) {}
 

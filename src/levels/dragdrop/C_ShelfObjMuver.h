@@ -6,27 +6,18 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_ShelfMananger;
 
 class C_ShelfObjMuver : public PropMover<C_ShelfObjMuver> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "shelf_obj_muver",
-        .pickScale = MoverPickScale::One,
-        .pickSound = Slot(SoundDefine::TakeItems),
-        .dragZ = -4.0f,
-        .rayFrom = MoverRayFrom::Self,
-        .rays = 5,
-        .stars = MoverStars::Drop,
-        .starsZStep = 0.01f,
-        .usedSpeed = 5.0f,
-        .usedArc = 1.0f,
-        .entry = MoverEntry::SlideY,
-        .entrySpeed = 2.0f,
-        .homeScale = 0.5f,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kQueueSlotRow, [](MoverRow& r) {
+        r.clickText = "shelf_obj_muver";
+        r.dragZ = -4.0f;
+        r.homeScale = 0.5f;
+    });
 
     C_ShelfObjMuver() : PropMover(kRow, kParts) {}
 

@@ -2,34 +2,15 @@
 // (the place bears the shoe's name), where its marker stands.
 #pragma once
 
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_ShoesMananger;
 
 class C_ShoesMover : public PropMover<C_ShoesMover> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "shoes",
-        .pickScale = MoverPickScale::FirstScaleTimes,
-        .pickFactor = 1.5f,
-        .restoreScale = true,
-        .pickSound = Slot(SoundDefine::TakeItems),
-        .upright = true,
-        .dragAtOwnZ = true,
-        .rayFrom = MoverRayFrom::Anchor,
-        .rays = 5,
-        .stars = MoverStars::End,
-        .starsZStep = -0.1f,
-        .usedSpeed = 4.0f,
-        .usedArc = 1.0f,
-        .returnSpeed = 2.0f,
-        .entry = MoverEntry::PopIn,
-        .entrySpeed = 0.8f,
-        .entryRoutine = "IEActivGame",
-        .returnSpace = MoverSpace::Local,
-        .returnEnds = MoverEnds::Destination,
-        .returnEnd = MoverReturnEnd::Nothing,
-    };
+    static constexpr MoverRow kRow =
+        Vary(mover::kUprightPlaceRow, [](MoverRow& r) { r.clickText = "shoes"; });
 
     C_ShoesMover() : PropMover(kRow, kParts) {}
 

@@ -7,35 +7,18 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_TableCabinetMananger;
 
 class C_TableObjMover : public PropMover<C_TableObjMover> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "table_cabinet",
-        .pickScale = MoverPickScale::FirstScaleTimes,
-        .pickFactor = 1.5f,
-        .restoreScale = true,
-        .pickSound = Slot(SoundDefine::TakeItems),
-        .upright = true,
-        .pickOnFirstDrag = true,
-        .dragAtOwnZ = true,
-        .rayFrom = MoverRayFrom::Anchor,
-        .rays = 5,
-        .stars = MoverStars::End,
-        .starsZStep = -0.1f,
-        .usedSpeed = 4.0f,
-        .usedArc = 2.0f,
-        .returnSpeed = 2.0f,
-        .entry = MoverEntry::PopIn,
-        .entrySpeed = 0.8f,
-        .entryRoutine = "IEActivGame",
-        .returnSpace = MoverSpace::Local,
-        .returnEnds = MoverEnds::Destination,
-        .returnEnd = MoverReturnEnd::Nothing,
-    };
+    static constexpr MoverRow kRow = Vary(mover::kUprightPlaceRow, [](MoverRow& r) {
+        r.clickText = "table_cabinet";
+        r.pickOnFirstDrag = true;
+        r.usedArc = 2.0f;
+    });
 
     C_TableObjMover() : PropMover(kRow, kParts) {}
 

@@ -4,37 +4,18 @@
 
 #include <string>
 
+#include "levels/dragdrop/MoverFamilies.h"
 #include "levels/dragdrop/PropMover.h"
 
 class C_SofaMananger;
 
 class C_ToyMover : public PropMover<C_ToyMover> {
 public:
-    static constexpr MoverRow kRow{
-        .clickText = "sofa",
-        .pickScale = MoverPickScale::FirstScaleTimes,
-        .pickFactor = 1.5f,
-        .restoreScale = true,
-        .pickSound = Slot(SoundDefine::TakeItems),
-        .dragZ = -4.0f,
-        .rayFrom = MoverRayFrom::SelfXYAnchorZ,
-        .rays = 5,
-        .stars = MoverStars::End,
-        .starsZStep = -0.5f,
-        .usedSpeed = 1.2f,
-        .usedArc = 1.5f,
-        .returnSpeed = 2.0f,
-        .entry = MoverEntry::PopIn,
-        .entrySpeed = 0.8f,
-        .entryRoutine = "IEStartGame",
-        .usedSpace = MoverSpace::Local,
-        .usedEnds = MoverEnds::Scene,
-        .usedZ = MoverUsedZ::Curve,
-        .returnSpace = MoverSpace::Local,
-        .returnEnds = MoverEnds::Scene,
-        .returnEnd = MoverReturnEnd::LocalOrigin,
-        .returnSound = false,  // the release chose between the wrong-item and the return sound
-    };
+    static constexpr MoverRow kRow = Vary(mover::kSceneFlightRow, [](MoverRow& r) {
+        r.clickText = "sofa";
+        r.usedArc = 1.5f;
+        r.returnSound = false;  // the release chose between the wrong-item and the return sound
+    });
 
     static constexpr float kArrowY = 1.2f;
     static constexpr float kArrowScale = 2.0f;

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "data/EventDispatcherExtension.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "game/C_Particle.h"
 #include "game/C_SaundMananger.h"
+#include "levels/dragdrop/CurveRun.h"
 #include "levels/dragdrop/DropTest.h"
 
 namespace dragdrop {
@@ -97,6 +96,10 @@ void DragMover::PlaceEntry(float v) {
     }
 }
 
+void DragMover::EntryStep(float step) {
+    PlaceEntry(EntryCurve().Evaluate(step));
+}
+
 engine::Routine DragMover::IEActiv() {
     if (EntryEndsAtOnce()) {
         _activ = true;
@@ -114,12 +117,8 @@ engine::Routine DragMover::IEActiv() {
         dragdrop::Rekey(curve, 0, 0.0f, alongX ? from.x : from.y);
         dragdrop::Rekey(curve, 1, 1.0f, alongX ? to.x : to.y);
     }
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * row_.entrySpeed;
-        PlaceEntry(curve.Evaluate(step));
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &DragMover::EntryStep), row_.entrySpeed);
+    co_await run;
     OnEntryEnd();
     _activ = true;
 }
@@ -255,6 +254,27 @@ void DragMover::PlaceIn(MoverSpace space, engine::Vector3 p) {
         transform().SetPosition(p);
 }
 
+void DragMover::UsedStep(float step) {
+    engine::Curve& x = UsedXCurve();
+    engine::Curve& y = UsedYCurve();
+    if (const engine::Transform* anchor = UsedEndAnchor()) {
+        const engine::Vector3 end = anchor->position();
+        dragdrop::Rekey(x, 1, 1.0f, end.x);
+        dragdrop::Rekey(y, 2, 1.0f, end.y);
+    }
+    float z = used_.targetZ;
+    if (row_.usedZ == MoverUsedZ::Fixed)
+        z = row_.usedLocalZ;
+    else if (row_.usedZ == MoverUsedZ::Curve && used_.z)
+        z = used_.z->Evaluate(step);
+    PlaceIn(row_.usedSpace, {x.Evaluate(step), y.Evaluate(step), z});
+    if (used_.scale) {
+        const float s = used_.scale->Evaluate(step);
+        transform().SetLocalScale({s, s, 1.0f});
+    }
+    OnUsedStep(step);
+}
+
 engine::Routine DragMover::IEUsed() {
     _activ = false;
     placing_ = true;
@@ -273,35 +293,21 @@ engine::Routine DragMover::IEUsed() {
     dragdrop::Rekey(y, 1, 0.5f, row_.arcAbsolute ? row_.usedArc : from.y + row_.usedArc);
     if (toTarget)
         dragdrop::Rekey(y, 2, 1.0f, target.y);
-    engine::Curve* zCurve = UsedZCurve();
-    engine::Curve* scaleCurve = UsedScaleCurve();
+    used_ = {target.z, UsedZCurve(), UsedScaleCurve()};
     if (row_.upright)
         transform().SetRotation(engine::Quaternion::identity());
     OnUsedStart();
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * row_.usedSpeed;
-        if (const engine::Transform* anchor = UsedEndAnchor()) {
-            const engine::Vector3 end = anchor->position();
-            dragdrop::Rekey(x, 1, 1.0f, end.x);
-            dragdrop::Rekey(y, 2, 1.0f, end.y);
-        }
-        float z = target.z;
-        if (row_.usedZ == MoverUsedZ::Fixed)
-            z = row_.usedLocalZ;
-        else if (row_.usedZ == MoverUsedZ::Curve && zCurve)
-            z = zCurve->Evaluate(step);
-        PlaceIn(space, {x.Evaluate(step), y.Evaluate(step), z});
-        if (scaleCurve) {
-            const float s = scaleCurve->Evaluate(step);
-            transform().SetLocalScale({s, s, 1.0f});
-        }
-        OnUsedStep(step);
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &DragMover::UsedStep), row_.usedSpeed);
+    co_await run;
     if (row_.stars == MoverStars::End)
         C_Particle::f_ActivParticle(transform().position(), row_.starsZStep);
     OnPlaced();
+}
+
+void DragMover::ReturnStep(float step) {
+    const MoverSpace space = row_.returnSpace;
+    const float z = PositionIn(space).z;
+    PlaceIn(space, {ac_returnX.Evaluate(step), ac_returnY.Evaluate(step), z});
 }
 
 engine::Routine DragMover::IEReturn() {
@@ -320,13 +326,8 @@ engine::Routine DragMover::IEReturn() {
     }
     if (const float s = HomeScale(); s > 0.0f && row_.homeScaleOnReturn)
         transform().SetLocalScale({s, s, 1.0f});
-    float step = 0.0f;
-    do {
-        step += engine::time().delta * row_.returnSpeed;
-        const float z = PositionIn(space).z;
-        PlaceIn(space, {ac_returnX.Evaluate(step), ac_returnY.Evaluate(step), z});
-        co_await engine::NextFrame{};
-    } while (step < 1.0f);
+    engine::Routine run = CurveRun(engine::Bind(this, &DragMover::ReturnStep), row_.returnSpeed);
+    co_await run;
     returning_ = false;
     _activ = true;
     switch (row_.returnEnd) {

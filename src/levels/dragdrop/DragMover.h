@@ -121,11 +121,23 @@ private:
     // The entry's motion at one value of its curve.
     void PlaceEntry(float v);
     void TakeOver();
+    // One step of each flight, run by CurveRun.
+    void EntryStep(float step);
+    void UsedStep(float step);
+    void ReturnStep(float step);
     engine::Routine IEActiv();
     engine::Routine IEUsed();
     engine::Routine IEReturn();
 
+    // What the used flight's steps read, taken at its start.
+    struct UsedFlight {
+        float targetZ = 0.0f;
+        engine::Curve* z = nullptr;
+        engine::Curve* scale = nullptr;
+    };
+
     MoverRow row_;
+    UsedFlight used_;
     engine::Ref<engine::Transform> noSlot_;
     bool pressFlag_ = false;
     bool held_ = false;
