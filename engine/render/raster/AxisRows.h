@@ -50,12 +50,10 @@ inline void AxisSpans(const AxisGeometry& g, const float* ys, Span* out, bool* h
     float* pairs = reinterpret_cast<float*>(out);
     _mm_storeu_ps(pairs, _mm_unpacklo_ps(lo, hi));
     _mm_storeu_ps(pairs + 4, _mm_unpackhi_ps(lo, hi));
-    const int bits = _mm_movemask_ps(
-        _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, _mm_set1_ps(g.y0)), _mm_cmplt_ps(y, _mm_set1_ps(g.y1))),
-                   _mm_cmpgt_ps(hi, lo)));
-    for (int k = 0; k < kSubRows; ++k) {
-        hit[k] = (bits >> k & 1) != 0;
-    }
+    StoreHits(_mm_movemask_ps(_mm_and_ps(
+                  _mm_and_ps(_mm_cmpge_ps(y, _mm_set1_ps(g.y0)), _mm_cmplt_ps(y, _mm_set1_ps(g.y1))),
+                  _mm_cmpgt_ps(hi, lo))),
+              hit);
 #else
     for (int k = 0; k < kSubRows; ++k) {
         const float y = ys[k];
@@ -74,15 +72,17 @@ inline void AxisRowSpans(const AxisRows& shape, int y, RowSpans& out) {
     AxisSpans(shape.outer, ys, out.out, out.outHit);
     if (shape.outlined) {
         AxisSpans(shape.inner, ys, out.in, out.inHit);
+    } else {
+        __builtin_memcpy(out.in, out.out, sizeof out.in);
+        __builtin_memcpy(out.inHit, out.outHit, sizeof out.inHit);
+    }
+    if (!shape.inside) {
+        __builtin_memset(out.inHit, 0, sizeof out.inHit);
+    }
+    if (!shape.cropped) {
+        return;
     }
     for (int s = 0; s < kSubRows; ++s) {
-        if (!shape.outlined) {
-            out.in[s] = out.out[s], out.inHit[s] = out.outHit[s];
-        }
-        out.inHit[s] = out.inHit[s] && shape.inside;
-        if (!shape.cropped) {
-            continue;
-        }
         if (!(ys[s] >= shape.minY) || !(ys[s] < shape.maxY)) {
             out.outHit[s] = out.inHit[s] = false;
             continue;

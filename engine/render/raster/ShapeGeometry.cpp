@@ -24,8 +24,7 @@ struct Lanes {
         float* pairs = reinterpret_cast<float*>(out);
         _mm_storeu_ps(pairs, _mm_unpacklo_ps(lo, hi));
         _mm_storeu_ps(pairs + 4, _mm_unpackhi_ps(lo, hi));
-        const int bits = _mm_movemask_ps(hit);
-        for (int s = 0; s < kSubRows; ++s) hit4[s] = (bits >> s & 1) != 0;
+        StoreHits(_mm_movemask_ps(hit), hit4);
     }
 };
 

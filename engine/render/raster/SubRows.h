@@ -3,6 +3,7 @@
 // coverage is exact; vertical coverage counts the sub-rows a pixel's spans lie in.
 
 #include <array>
+#include <cstdint>
 
 namespace engine::raster {
 
@@ -34,6 +35,14 @@ inline void SubRowYs(int y, float* ys) {
     for (int s = 0; s < kSubRows; ++s) {
         ys[s] = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
     }
+}
+
+// The sub-rows' hit flags from a mask of one bit per sub-row (a vector compare's), in one store: bit k
+// lands in the lowest bit of byte k.
+inline void StoreHits(int bits, bool* hits) {
+    static_assert(kSubRows == 4 && sizeof(bool) == 1);
+    const std::uint32_t bytes = (static_cast<std::uint32_t>(bits) * 0x00204081u) & 0x01010101u;
+    __builtin_memcpy(hits, &bytes, sizeof bytes);
 }
 
 }  // namespace

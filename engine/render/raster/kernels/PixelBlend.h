@@ -127,6 +127,18 @@ inline void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t v) {
 #if defined(__SSE2__)
     const Widest::I all = Widest::Splat(v);
     for (; i + Widest::kPixels <= n; i += Widest::kPixels) Widest::Store(p + i, all);
+    // The last few words in one more store that ends with them, over words already written.
+    if (i < n && n >= Widest::kPixels) {
+        Widest::Store(p + n - Widest::kPixels, all);
+        return;
+    }
+#endif
+#if defined(__AVX2__)
+    if (i < n && n >= Vec4::kPixels) {
+        Vec4::Store(p, Vec4::Splat(v));
+        Vec4::Store(p + n - Vec4::kPixels, Vec4::Splat(v));
+        return;
+    }
 #endif
     for (; i < n; ++i) p[i] = v;
 }

@@ -63,7 +63,8 @@ inline void WriteOutline(std::uint32_t* row, const RowSpans& spans, const RowInk
 }
 
 // With `record`, the row's runs are appended there instead of drawn.
-void WriteRow(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, RowPlan* record) {
+[[gnu::always_inline]] inline void WriteRow(std::uint32_t* row, const RowSpans& spans, const RowInk& ink,
+                                            RowPlan* record) {
     if (ink.fill != 0) {
         CompositeSpans(row, spans.in, spans.inHit, ink.clipX0, ink.clipX1, ink.fill, record);
     }

@@ -22,11 +22,28 @@ struct RowParts {
 // means nothing) or no pixel is full.
 [[gnu::always_inline]] inline bool PartsOf(const Span* spans, const bool* hits, int clipX0, int clipX1,
                                            RowParts& parts) {
-    for (int s = 0; s < kSubRows; ++s) {
-        if (!hits[s])
-            return false;
-    }
+    static_assert(kSubRows == 4 && sizeof(bool) == 1);
+    std::uint32_t all = 0;
+    __builtin_memcpy(&all, hits, sizeof all);
+    if (all != 0x01010101u)
+        return false;
     const float fx0 = static_cast<float>(clipX0), fx1 = static_cast<float>(clipX1);
+#if defined(__SSE2__)
+    // Both ends' least and greatest at once, lanes (lo, hi) of each sub-row folded in order: minps and
+    // maxps keep their second operand on NaN, as Smaller and Larger keep their first.
+    __m128 least = _mm_set1_ps(__builtin_inff()), most = _mm_set1_ps(-__builtin_inff());
+    for (int s = 0; s < kSubRows; ++s) {
+        const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(spans + s));
+        least = _mm_min_ps(v, least);
+        most = _mm_max_ps(v, most);
+    }
+    // (loMin, loMax, hiMin, hiMax), the lows kept right of clipX0 and the highs left of clipX1.
+    const __m128 ends = _mm_unpacklo_ps(least, most);
+    const __m128 lows = _mm_max_ps(_mm_set1_ps(fx0), ends), highs = _mm_min_ps(_mm_set1_ps(fx1), ends);
+    float e[4];
+    _mm_storeu_ps(e, _mm_castpd_ps(_mm_move_sd(_mm_castps_pd(highs), _mm_castps_pd(lows))));
+    const float loMin = e[0], loMax = e[1], hiMin = e[2], hiMax = e[3];
+#else
     float loMin = __builtin_inff(), loMax = -loMin, hiMin = loMin, hiMax = -loMin;
     for (int s = 0; s < kSubRows; ++s) {
         loMin = Smaller(loMin, spans[s].lo), loMax = Larger(loMax, spans[s].lo);
@@ -34,6 +51,7 @@ struct RowParts {
     }
     loMin = Larger(loMin, fx0), loMax = Larger(loMax, fx0);
     hiMin = Smaller(hiMin, fx1), hiMax = Smaller(hiMax, fx1);
+#endif
     parts = {static_cast<int>(__builtin_floorf(loMin)), static_cast<int>(__builtin_ceilf(loMax)),
              static_cast<int>(__builtin_floorf(hiMin)), static_cast<int>(__builtin_ceilf(hiMax))};
     return parts.fullLo < parts.fullHi;
