@@ -128,14 +128,7 @@ void AdmobHelper::BannerInit() {
         return;
     }
     const std::string unit = AdsManager::SettingsAds()->AdmobRecord().bannerUnitId;
-    if (!unit.empty() && unit.find('|') != std::string::npos) {
-        bannerAdUnitIdList = SplitUnitIds(unit);
-        bannerAdUnitId = bannerAdUnitIdList.front();
-        AdsManager::LogWarning(TAG() + "BannerAd UnitId MULTI ---------- " +
-                               std::to_string(bannerAdUnitIdList.size()));
-    } else {
-        bannerAdUnitId = unit;
-    }
+    ReadUnits(unit, bannerAdUnitId, bannerAdUnitIdList, TAG() + "BannerAd UnitId MULTI");
     if (!bannerView && !unit.empty()) {
         BannerLoad();
     }

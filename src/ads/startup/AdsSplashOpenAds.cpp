@@ -22,42 +22,36 @@ struct Tier {
     const char* name;    // in the log
     const char* item;    // the analytics item
     const char* status;  // the line the player sees
+    std::string AdUnitId::*unit;
 };
 
 constexpr std::array<Tier, 3> kRectangleTiers{{
-    {"HIGH", "ftue_open_high", "Checking... rectangle data..."},
-    {"MEDIUM", "ftue_open_medium", "Checking... rectangle data again..."},
-    {"ALL", "ftue_open_all", "Checking... rectangle data again and again..."},
+    {"HIGH", "ftue_open_high", "Checking... rectangle data...", &AdUnitId::mrecOpenHighUnitId},
+    {"MEDIUM", "ftue_open_medium", "Checking... rectangle data again...", &AdUnitId::mrecOpenMediumUnitId},
+    {"ALL", "ftue_open_all", "Checking... rectangle data again and again...", &AdUnitId::mrecOpenAllUnitId},
 }};
 constexpr std::array<Tier, 3> kInterTiers{{
-    {"HIGH", "ftue_open_high", "Checking... inter open data..."},
-    {"MEDIUM", "ftue_open_medium", "Checking... inter open data again..."},
-    {"ALL", "ftue_open_all", "Checking... inter open data again and again..."},
+    {"HIGH", "ftue_open_high", "Checking... inter open data...", &AdUnitId::interOpenHighUnitId},
+    {"MEDIUM", "ftue_open_medium", "Checking... inter open data again...", &AdUnitId::interOpenMediumUnitId},
+    {"ALL", "ftue_open_all", "Checking... inter open data again and again...", &AdUnitId::interOpenAllUnitId},
 }};
 
 std::string Remote(const engine::nrbf::Text& text) {
     return text.value_or("");
 }
 
-// The unit of a tier and its log label; the HIGH tier takes a remote override when one is set.
-std::pair<std::string, std::string> RectangleUnit(std::size_t tier, const GameConfig* config) {
-    const AdUnitId& units = AdsManager::SettingsAds()->AdmobRecord();
-    if (tier == 0) {
-        if (config && !Remote(config->adMrecOpenUnitId).empty())
-            return {Remote(config->adMrecOpenUnitId), "REMOTE"};
-        return {units.mrecOpenHighUnitId, "HIGH"};
-    }
-    return {tier == 1 ? units.mrecOpenMediumUnitId : units.mrecOpenAllUnitId, kRectangleTiers[tier].name};
+// The unit of a tier and its log label; the first tier takes the remote override when one is set.
+std::pair<std::string, std::string> TierUnit(const Tier& tier, bool first, const engine::nrbf::Text* remote) {
+    if (first && remote && !Remote(*remote).empty())
+        return {Remote(*remote), "REMOTE"};
+    return {AdsManager::SettingsAds()->AdmobRecord().*tier.unit, tier.name};
 }
 
-std::pair<std::string, std::string> InterUnit(std::size_t tier, const GameConfig* config) {
-    const AdUnitId& units = AdsManager::SettingsAds()->AdmobRecord();
-    if (tier == 0) {
-        if (config && !Remote(config->adInterOpenUnitId).empty())
-            return {Remote(config->adInterOpenUnitId), "REMOTE"};
-        return {units.interOpenHighUnitId, "HIGH"};
-    }
-    return {tier == 1 ? units.interOpenMediumUnitId : units.interOpenAllUnitId, kInterTiers[tier].name};
+// An answer's name in capitals, as the start-up log prints it.
+std::string UpperName(AdEvent event) {
+    std::string name = ToString(event);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 }  // namespace
@@ -71,7 +65,8 @@ engine::Routine AdsSplash::IELoadRectangle() {
                 continue;  // the wait stands; only a tier without an ad leads to the next
         }
         SetStatusText(kRectangleTiers[tier].status);
-        const auto [unit, label] = RectangleUnit(tier, gameConfig_.get());
+        const auto [unit, label] = TierUnit(kRectangleTiers[tier], tier == 0,
+                                            gameConfig_ ? &gameConfig_->adMrecOpenUnitId : nullptr);
         AdsManager::LogWarning("MRec is start loading timeOut: " + timeOut + " --> " + label + " " + unit);
         if (tier == 0)
             AdsManager::IsShowBannerRectangleRequest = false;
@@ -86,9 +81,7 @@ engine::Routine AdsSplash::IELoadRectangle() {
 
 void AdsSplash::OnRectangleLoaded(AdmobMRec*, AdEvent event) {
     rectangleStatus_ = event;
-    std::string name = ToString(event);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    AdsManager::LogWarning("MRec is " + name + "...");
+    AdsManager::LogWarning("MRec is " + UpperName(event) + "...");
 }
 
 engine::Routine AdsSplash::IELoadInterstitial() {
@@ -108,7 +101,8 @@ engine::Routine AdsSplash::IELoadInterstitial() {
                 continue;
         }
         SetStatusText(kInterTiers[tier].status);
-        const auto [unit, label] = InterUnit(tier, gameConfig_.get());
+        const auto [unit, label] =
+            TierUnit(kInterTiers[tier], tier == 0, gameConfig_ ? &gameConfig_->adInterOpenUnitId : nullptr);
         AdsManager::LogWarning("Interstitial start loading with timeOut: " + timeOut + " --> " + label + " " +
                                unit);
         interStatus_ = AdEvent::None;
@@ -122,9 +116,7 @@ engine::Routine AdsSplash::IELoadInterstitial() {
 
 void AdsSplash::RecordInter(const char* tier, AdEvent event) {
     interStatus_ = event;
-    std::string name = ToString(event);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    AdsManager::LogWarning(std::string("Interstitial ") + tier + " is " + name + "...");
+    AdsManager::LogWarning(std::string("Interstitial ") + tier + " is " + UpperName(event) + "...");
 }
 
 void AdsSplash::OnInterHigh(AdEvent event, AdType) {

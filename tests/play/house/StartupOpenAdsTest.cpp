@@ -3,6 +3,7 @@
 // hand-over.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -110,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
         TierCase{"HighTimesOutAfterASeenAd", {}, {kHigh}, true, 1, 0, 0, "AdRequest: TIME OUT in 3.50", 0},
         TierCase{"MediumTimesOut", {kHigh}, {kMedium}, false, 1, 1, 0, "AdRequest: TIME OUT in 7.00", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A remote unit stands in for the first tier only; the later tiers keep the settings' units.
+class RemoteOpenUnit : public OpenAdsLaunch {
+protected:
+    void Seed() override {
+        OpenAdsLaunch::Seed();
+        std::ofstream(dataPath() / "remote_config.json") << R"({"adInterOpenUnitId": "remote/inter-open"})";
+    }
+    void Script(admob::sim::Settings& s) override { s.failingUnits = {"remote/inter-open"}; }
+};
+
+TEST_F(RemoteOpenUnit, ARemoteUnitTakesTheFirstTierAndTheNextTierKeepsItsOwn) {
+    ASSERT_TRUE(RunSeconds(60, [this] { return InSelection(); }));
+    EXPECT_EQ(LoadsOf("remote/inter-open"), 1u);
+    EXPECT_EQ(LoadsOf(kHigh), 0u);
+    EXPECT_EQ(LoadsOf(kMedium), 1u);
+    EXPECT_EQ(LoadsOf(kAll), 0u);
+}
 
 // --- The count of shown open interstitials ---------------------------------------------------------------
 

@@ -106,6 +106,16 @@ TEST_F(AdmobHelperTest, ABannerThatKeepsFailingIsRetriedThreeTimesInTheWholeProc
     EXPECT_EQ(admob().bannerReloadCount, 3);
 }
 
+TEST_F(AdmobHelperTest, AFailingBannerRotatesThroughItsListedUnits) {
+    settings->useBanner = AdMediation::ADMOB;
+    settings->ADMOB_Android.bannerUnitId = "b1| b2";
+    Script([](admob::sim::Settings& s) { s.failingUnits = {"b1", "b2"}; });
+    admob().BannerInit();
+    EXPECT_EQ(log.Count("BannerAd UnitId MULTI ---------- 2"), 1);
+    RunUntil([] { return false; }, 64 * 40);
+    EXPECT_EQ(LoadedUnits("banner"), (std::vector<std::string>{"b1", "b2", "b1", "b2"}));
+}
+
 // The running load: a request for an ad that is still loading answers not ready with the format's
 // not-ready status, so the next request is paced as after any unready ad, and the load is left alone.
 TEST_F(AdmobHelperTest, AskingForAnAdThatIsStillLoadingAnswersNotReadyAndKeepsTheRunningLoad) {
