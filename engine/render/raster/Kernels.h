@@ -10,6 +10,11 @@
 
 namespace engine::raster {
 
+struct AxisRows;
+struct RowInk;
+struct RowRange;
+class ShapeRows;
+
 // A plan's runs and bytes as the kernels read them.
 struct PlanView {
     const Run* runs = nullptr;
@@ -24,13 +29,14 @@ struct Columns {
 };
 
 struct Kernels {
-    // One row from one span per sub-row (the common case): the edges' exact coverage and the full middle
-    // straight into the row, within the clip's columns [clipX0, clipX1); rows without a full middle go
-    // through PlanRow. With `record`, the row's runs are appended there instead of drawn.
-    void (*compositeSpans)(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
-                           std::uint32_t color, RowPlan* record);
-    // A plan's runs in `color`.
-    void (*runPlan)(std::uint32_t* row, const PlanView& plan, std::uint32_t color);
+    // One row of a shape from its spans: the fill inside its inner edge, then the outline between the
+    // inner and outer edges. With `record`, the row's runs are appended there instead of drawn.
+    void (*writeRow)(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, RowPlan* record);
+    // Rows `rows` of `shape`, `stride` words apart from `first` (row rows.y0), each from its spans: an
+    // axis shape's (`axis`, its Axis()) computed by the kernels, any other's asked of `shape`. `fetch` is
+    // the part of a row to ask memory for a few rows ahead.
+    void (*writeRows)(std::uint32_t* first, std::ptrdiff_t stride, const ShapeRows& shape,
+                      const AxisRows* axis, RowRange rows, const RowInk& ink, Columns fetch);
     // Each edge pixel's colour of a recorded plan scaled by its coverage, into `scaled`.
     void (*scaleEdges)(const PlanView& plan, std::uint32_t* scaled);
     // A recorded plan, each run in its own colour, replayed into `count` rows `stride` words apart (the

@@ -5,8 +5,8 @@
 
 #include "Kernels.h"
 #include "RowFetch.h"
+#include "RowInk.h"
 #include "RowPlan.h"
-#include "RowWriter.h"
 #include "ShapeRows.h"
 
 namespace engine {
@@ -23,28 +23,26 @@ void DrawRows(Image& image, const raster::ShapeRows& shape, raster::RowRange row
         static_cast<int>(std::min(static_cast<float>(ink.clipX1), std::ceil(shape.maxX())))};
     if (fetch.from <= 0 && fetch.to >= image.Width())
         fetch = {0, 0};
-    auto write = [&](int y) {
-        if (y + raster::kFetchAhead < rows.y1)
-            raster::FetchRow(image.Row(y + raster::kFetchAhead), fetch.from, fetch.to);
-        raster::RowSpans spans{};
-        shape.At(y, spans);
-        raster::WriteShapeRow(image.Row(y), spans, ink);
+    const raster::Kernels& kernels = *ink.kernels;
+    auto write = [&](int from, int to) {
+        if (from < to)
+            kernels.writeRows(image.Row(from), image.Width(), shape, shape.Axis(), {from, to}, ink, fetch);
     };
     const int bandFrom = std::max(rows.y0, shape.Band().y0), bandTo = std::min(rows.y1, shape.Band().y1);
     if (bandFrom >= bandTo) {
-        for (int y = rows.y0; y < rows.y1; ++y) write(y);
+        write(rows.y0, rows.y1);
         return;
     }
-    for (int y = rows.y0; y < bandFrom; ++y) write(y);
+    write(rows.y0, bandFrom);
     thread_local raster::RowPlan bandPlan;
     bandPlan.clear();
     raster::RowSpans spans{};
     shape.At(bandFrom, spans);
-    raster::WriteShapeRow(image.Row(bandFrom), spans, ink, &bandPlan);
-    raster::ScaleEdges(*ink.kernels, bandPlan);
-    ink.kernels->replayRows(image.Row(bandFrom), image.Width(), bandTo - bandFrom, raster::View(bandPlan),
-                            ink.clipX1, fetch);
-    for (int y = bandTo; y < rows.y1; ++y) write(y);
+    kernels.writeRow(image.Row(bandFrom), spans, ink, &bandPlan);
+    raster::ScaleEdges(kernels, bandPlan);
+    kernels.replayRows(image.Row(bandFrom), image.Width(), bandTo - bandFrom, raster::View(bandPlan),
+                       ink.clipX1, fetch);
+    write(bandTo, rows.y1);
 }
 
 }  // namespace

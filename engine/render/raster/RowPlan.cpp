@@ -33,6 +33,13 @@ int CountCovering(const SubRow* rows, float at) {
     return n;
 }
 
+// The kernels' plan of a row: one per thread, used before the next is made.
+const RowPlan& Planned(SubRow* rows, int clipX0, int clipX1) {
+    thread_local RowPlan plan;
+    PlanRow(rows, clipX0, clipX1, plan);
+    return plan;
+}
+
 }  // namespace
 
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan) {
@@ -73,28 +80,35 @@ void ScaleEdges(const Kernels& kernels, RowPlan& plan) {
     kernels.scaleEdges(View(plan), plan.scaled.data());
 }
 
-void EmitPlan(const Kernels& kernels, std::uint32_t* row, const RowPlan& plan, std::uint32_t color,
-              RowPlan* record) {
-    if (record != nullptr) {
-        AppendPlan(plan, color, *record);
-    } else {
-        kernels.runPlan(row, View(plan), color);
-    }
-}
-
 PlanView View(const RowPlan& plan) {
     return {plan.runs.data(), static_cast<int>(plan.runs.size()), plan.edges.data(), plan.scaled.data()};
 }
 
 const RowPlan& PlanSpans(const Span* spans, const bool* hits, int clipX0, int clipX1) {
-    thread_local RowPlan plan;
     SubRow rows[kSubRows];
     for (int s = 0; s < kSubRows; ++s) {
         rows[s].count = hits[s] && spans[s].hi > spans[s].lo ? 1 : 0;
         rows[s].spans[0] = spans[s];
     }
-    PlanRow(rows, clipX0, clipX1, plan);
-    return plan;
+    return Planned(rows, clipX0, clipX1);
+}
+
+const RowPlan& PlanOutline(const RowSpans& spans, const Span* lefts, const Span* rights, int clipX0,
+                           int clipX1) {
+    SubRow rows[kSubRows];
+    for (int s = 0; s < kSubRows; ++s) {
+        rows[s].count = 0;
+        if (!spans.outHit[s]) {
+            continue;
+        }
+        if (spans.inHit[s]) {
+            rows[s].spans[rows[s].count++] = lefts[s];
+            rows[s].spans[rows[s].count++] = rights[s];
+        } else {
+            rows[s].spans[rows[s].count++] = spans.out[s];
+        }
+    }
+    return Planned(rows, clipX0, clipX1);
 }
 
 void AppendPlan(const RowPlan& plan, std::uint32_t color, RowPlan& into) {

@@ -41,17 +41,17 @@ struct RowPlan {
 // [clipX0, clipX1) in place. CompositeSpans is the faster way for one span per sub-row.
 void PlanRow(SubRow* rows, int clipX0, int clipX1, RowPlan& plan);
 
-// Draws `plan` in `color`, or appends its runs in that colour to `record` when there is one.
-void EmitPlan(const Kernels& kernels, std::uint32_t* row, const RowPlan& plan, std::uint32_t color,
-              RowPlan* record);
-
 // Makes a recorded plan ready to replay: each edge pixel's colour scaled once.
 void ScaleEdges(const Kernels& kernels, RowPlan& plan);
 
 // What the kernels, which keep to plain data, ask of a plan: its view; the plan of a row of one span
-// per sub-row (PlanRow's); and recording into it.
+// per sub-row (PlanRow's); that of an outline's row where its sides meet in a pixel (per sub-row its
+// `lefts` and `rights` pieces where the inner edge cuts it, the whole outer span where it misses); and
+// recording into it.
 PlanView View(const RowPlan& plan);
 const RowPlan& PlanSpans(const Span* spans, const bool* hits, int clipX0, int clipX1);
+const RowPlan& PlanOutline(const RowSpans& spans, const Span* lefts, const Span* rights, int clipX0,
+                           int clipX1);
 void AppendPlan(const RowPlan& plan, std::uint32_t color, RowPlan& into);
 void RecordRun(RowPlan& into, Run run);
 void RecordCoverage(RowPlan& into, int x0, const std::uint8_t* cov, int n, std::uint32_t color);

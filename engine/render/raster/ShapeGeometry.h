@@ -10,10 +10,6 @@
 #include "Shape.h"
 #include "SubRows.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace engine::raster {
 
 // A point or step in shape space.
@@ -100,7 +96,8 @@ private:
 };
 
 // A shape whose map to pixels neither turns nor shears it, in pixel space: a box with elliptical corners
-// of radii (rx, ry) (a rectangle has none, an ellipse is all corner). Sub-row spans come straight from y.
+// of radii (rx, ry) (a rectangle has none, an ellipse is all corner). Sub-row spans come straight from y
+// (AxisRows.h).
 struct AxisGeometry {
     float x0, y0, x1, y1, rx, ry;
 
@@ -115,43 +112,6 @@ struct AxisGeometry {
     }
     AxisGeometry Inset(float bx, float by) const {
         return {x0 + bx, y0 + by, x1 - bx, y1 - by, std::max(0.0f, rx - bx), std::max(0.0f, ry - by)};
-    }
-    // The spans of the kSubRows sub-rows at once, branch-free so the compiler can use vector square roots.
-    void SpansAt(const float* ys, Span* out, bool* hit) const {
-        const float invRy = ry > 0.0f ? 1.0f / ry : 0.0f;
-        const float top = y0 + ry, bottom = y1 - ry;
-#if defined(__SSE2__)
-        // Kept in registers throughout: a square root of values just stored to memory stalls on the load.
-        static_assert(kSubRows == 4);
-        const __m128 zero = _mm_setzero_ps(), inv = _mm_set1_ps(invRy);
-        const __m128 y = _mm_loadu_ps(ys);
-        const __m128 into = _mm_max_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(top), y), inv),
-                                                  _mm_mul_ps(_mm_sub_ps(y, _mm_set1_ps(bottom)), inv)),
-                                       zero);
-        const __m128 root =
-            _mm_sqrt_ps(_mm_max_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(into, into)), zero));
-        const __m128 chord = _mm_mul_ps(_mm_set1_ps(rx), root);
-        const __m128 lo = _mm_sub_ps(_mm_set1_ps(x0 + rx), chord);
-        const __m128 hi = _mm_add_ps(_mm_set1_ps(x1 - rx), chord);
-        static_assert(sizeof(Span) == 2 * sizeof(float));
-        float* pairs = reinterpret_cast<float*>(out);
-        _mm_storeu_ps(pairs, _mm_unpacklo_ps(lo, hi));
-        _mm_storeu_ps(pairs + 4, _mm_unpackhi_ps(lo, hi));
-        const int bits = _mm_movemask_ps(
-            _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, _mm_set1_ps(y0)), _mm_cmplt_ps(y, _mm_set1_ps(y1))),
-                       _mm_cmpgt_ps(hi, lo)));
-        for (int k = 0; k < kSubRows; ++k) {
-            hit[k] = (bits >> k & 1) != 0;
-        }
-#else
-        for (int k = 0; k < kSubRows; ++k) {
-            const float y = ys[k];
-            const float into = std::max(0.0f, std::max((top - y) * invRy, (y - bottom) * invRy));
-            const float chord = rx * std::sqrt(std::max(0.0f, 1.0f - into * into));
-            out[k] = {x0 + rx - chord, x1 - rx + chord};
-            hit[k] = y >= y0 && y < y1 && out[k].hi > out[k].lo;
-        }
-#endif
     }
 };
 

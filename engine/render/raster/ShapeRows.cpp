@@ -6,16 +6,6 @@
 
 namespace engine::raster {
 
-namespace {
-
-// Cuts a sub-row's span to the crop's; a span left empty misses.
-void Cut(Span c, bool& hit, Span& span) {
-    span = {std::max(span.lo, c.lo), std::min(span.hi, c.hi)};
-    hit = hit && span.hi > span.lo;
-}
-
-}  // namespace
-
 std::optional<ShapeRows> ShapeRows::Of(const ShapeStyle& style, PixelRect box, const Affine2D& toPixels,
                                        const PixelRect* crop) {
     if (!(box.w > 0.0f) || !(box.h > 0.0f))
@@ -57,14 +47,17 @@ std::optional<ShapeRows> ShapeRows::Of(const ShapeStyle& style, PixelRect box, c
     }
     const Point2 p0 = toPixels.Apply({box.x, box.y}), p1 = toPixels.Apply({box.Right(), box.Bottom()});
     const float sx = std::fabs(toPixels.a), sy = std::fabs(toPixels.d);
-    rows.axisOuter_ =
+    AxisRows& axis = rows.axisRows_;
+    axis.outer =
         AxisGeometry::Of(style.kind, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x),
                          std::max(p0.y, p1.y), style.cornerRadius * sx, style.cornerRadius * sy);
-    rows.axisInner_ = rows.outlined_ ? rows.axisOuter_.Inset(style.outlineWidth * sx, style.outlineWidth * sy)
-                                     : rows.axisOuter_;
+    axis.inner =
+        rows.outlined_ ? axis.outer.Inset(style.outlineWidth * sx, style.outlineWidth * sy) : axis.outer;
+    axis.outlined = rows.outlined_, axis.cropped = rows.cropped_, axis.inside = axis.inner.Valid();
+    axis.minX = minX, axis.maxX = maxX, axis.minY = minY, axis.maxY = maxY;
     // Rows inside the straight band of both the outer and the inner shape, and inside the crop, are alike.
-    const AxisGeometry& o = rows.axisOuter_;
-    const AxisGeometry& i = rows.axisInner_;
+    const AxisGeometry& o = axis.outer;
+    const AxisGeometry& i = axis.inner;
     float top = std::max(o.y0 + o.ry, i.y0 + i.ry), bottom = std::min(o.y1 - o.ry, i.y1 - i.ry);
     if (crop != nullptr) {
         top = std::max(top, minY), bottom = std::min(bottom, maxY);
@@ -74,39 +67,14 @@ std::optional<ShapeRows> ShapeRows::Of(const ShapeStyle& style, PixelRect box, c
 }
 
 bool ShapeRows::HasInside() const {
-    return axis_ ? axisInner_.Valid() : inner_.Valid();
+    return axis_ ? axisRows_.inside : inner_.Valid();
 }
 
 void ShapeRows::At(int y, RowSpans& out) const {
     if (axis_) {
-        AxisAt(y, out);
+        AxisRowSpans(axisRows_, y, out);
     } else {
         TurnedAt(y, out);
-    }
-}
-
-void ShapeRows::AxisAt(int y, RowSpans& out) const {
-    float ys[kSubRows];
-    SubRowYs(y, ys);
-    axisOuter_.SpansAt(ys, out.out, out.outHit);
-    if (outlined_) {
-        axisInner_.SpansAt(ys, out.in, out.inHit);
-    }
-    const bool inside = axisInner_.Valid();
-    for (int s = 0; s < kSubRows; ++s) {
-        if (!outlined_) {
-            out.in[s] = out.out[s], out.inHit[s] = out.outHit[s];
-        }
-        out.inHit[s] = out.inHit[s] && inside;
-        if (!cropped_) {
-            continue;
-        }
-        if (!(ys[s] >= minY_) || !(ys[s] < maxY_)) {
-            out.outHit[s] = out.inHit[s] = false;
-            continue;
-        }
-        Cut({minX_, maxX_}, out.outHit[s], out.out[s]);
-        Cut({minX_, maxX_}, out.inHit[s], out.in[s]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Affine2D.h"
+#include "AxisRows.h"
 #include "Shape.h"
 #include "ShapeGeometry.h"
 #include "SubRows.h"
@@ -35,10 +36,12 @@ public:
     RowRange Band() const { return band_; }
     // The spans of pixel row y.
     void At(int y, RowSpans& out) const;
+    // A shape that only scales and moves, in pixels (the kernels write its rows themselves); null for any
+    // other.
+    const AxisRows* Axis() const { return axis_ ? &axisRows_ : nullptr; }
 
 private:
     ShapeRows() = default;
-    void AxisAt(int y, RowSpans& out) const;
     void TurnedAt(int y, RowSpans& out) const;
 
     bool axis_ = false;
@@ -46,8 +49,7 @@ private:
     bool cropped_ = false;
     float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
     RowRange band_;
-    // A shape that only scales and moves, in pixels.
-    AxisGeometry axisOuter_{}, axisInner_{};
+    AxisRows axisRows_{};
     // Any other, in its own space: the inverse map, and the step along a pixel row there.
     Geometry outer_{}, inner_{};
     Geometry crop_{};  // the box cut by the crop, when there is one

@@ -27,11 +27,15 @@ struct RowSpans {
     bool inHit[kSubRows];
 };
 
-// The y of each sub-row of pixel row y (their centres).
+namespace {
+
+// The y of each sub-row of pixel row y (their centres). Internal linkage: kernel code uses it too.
 inline void SubRowYs(int y, float* ys) {
     for (int s = 0; s < kSubRows; ++s) {
         ys[s] = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
     }
 }
+
+}  // namespace
 
 }  // namespace engine::raster

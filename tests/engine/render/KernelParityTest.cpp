@@ -93,6 +93,8 @@ const ShapeClass kClasses[] = {
     {"round_turned_outline", {ShapeKind::RoundedRectangle, 10, 3, {0, 0, 0, 1}}, 0.7f, 61, false},
     {"ellipse_turned", {ShapeKind::Ellipse}, 1.0f, 37, false},
     {"rect_cropped", {ShapeKind::Rectangle}, 1.0f, 0, true},
+    {"round_outline_cropped", {ShapeKind::RoundedRectangle, 14, 3, {0.1f, 0.2f, 0.1f, 0.9f}}, 1.0f, 0, true},
+    {"ellipse_outline_cropped", {ShapeKind::Ellipse, 0, 2.5f, {0.8f, 0.1f, 0.1f, 1}}, 0.5f, 0, true},
     {"round_turned_cropped", {ShapeKind::RoundedRectangle, 8}, 0.9f, 15, true},
 };
 
