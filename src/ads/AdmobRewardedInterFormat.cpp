@@ -7,12 +7,7 @@
 namespace Base::Ads {
 
 void AdmobHelper::RewardInterStatus(AdEvent e) {
-    if (e == rewardInterStatus) {
-        return;
-    }
-    rewardInterStatus = e;
-    AdsManager::SetStatus(AdType::InterReward, e, rewardInterPlacementName, rewardInterItemName, mediation,
-                          "");
+    ChangeStatus(rewardInterStatus, e, AdType::InterReward, rewardInterPlacementName, rewardInterItemName);
 }
 
 bool AdmobHelper::RewardInterIsReady() const {

@@ -6,28 +6,47 @@
 
 namespace Base::Ads {
 
-void AdsAdapterBase::StatusReward(AdEvent e) {
-    if (e == rewardStatus) {
+const AdsAdapterBase::FormatSlot AdsAdapterBase::kRewardSlot{
+    .type = AdType::Reward,
+    .loadStep = "RewardLoad",
+    .status = &AdsAdapterBase::rewardStatus,
+    .setStatus = &AdsAdapterBase::StatusReward,
+    .answer = &AdsAdapterBase::onRewardShowSuccess,
+    .reloadCount = &AdsAdapterBase::rewardReloadCount,
+    .reloadMax = &AdsAdapterBase::rewardReloadMax,
+    .load = &AdsAdapterBase::RewardLoad,
+};
+
+const AdsAdapterBase::FormatSlot AdsAdapterBase::kInterSlot{
+    .type = AdType::Inter,
+    .loadStep = "InterLoad",
+    .status = &AdsAdapterBase::interStatus,
+    .setStatus = &AdsAdapterBase::StatusInter,
+    .answer = &AdsAdapterBase::onInterShowSuccess,
+    .reloadCount = &AdsAdapterBase::interReloadCount,
+    .reloadMax = &AdsAdapterBase::interReloadMax,
+    .load = &AdsAdapterBase::InterLoad,
+};
+
+void AdsAdapterBase::ChangeStatus(AdEvent& field, AdEvent e, AdType type, const std::string& placement,
+                                  const std::string& item) {
+    if (e == field) {
         return;
     }
-    rewardStatus = e;
-    AdsManager::SetStatus(AdType::Reward, e, rewardPlacementName, rewardItemName, mediation, "");
+    field = e;
+    AdsManager::SetStatus(type, e, placement, item, mediation, "");
+}
+
+void AdsAdapterBase::StatusReward(AdEvent e) {
+    ChangeStatus(rewardStatus, e, AdType::Reward, rewardPlacementName, rewardItemName);
 }
 
 void AdsAdapterBase::StatusInter(AdEvent e) {
-    if (e == interStatus) {
-        return;
-    }
-    interStatus = e;
-    AdsManager::SetStatus(AdType::Inter, e, interPlacemenetName, interItemName, mediation, "");
+    ChangeStatus(interStatus, e, AdType::Inter, interPlacemenetName, interItemName);
 }
 
 void AdsAdapterBase::StatusBanner(AdEvent e) {
-    if (e == bannerStatus) {
-        return;
-    }
-    bannerStatus = e;
-    AdsManager::SetStatus(AdType::Banner, e, bannerPlacemenetName, bannerItemName, mediation, "");
+    ChangeStatus(bannerStatus, e, AdType::Banner, bannerPlacemenetName, bannerItemName);
 }
 
 std::string AdsAdapterBase::TAG() const {
@@ -46,83 +65,93 @@ void AdsAdapterBase::AnswerOnce(AdResultCallback& callback, AdEvent event, AdTyp
     }
 }
 
-void AdsAdapterBase::RewardOnLoadFailed(std::any) {
+// --- The outcome steps of either format -------------------------------------------------------------
+
+void AdsAdapterBase::OnLoadFailed(const FormatSlot& slot) {
     AdsManager::PauseApp(false);
-    StatusReward(Unavailable(AdEvent::LoadNotAvaiable, AdEvent::LoadNoInternet));
-    AnswerOnce(onRewardShowSuccess, rewardStatus, AdType::Reward);
-    if (rewardReloadCount < rewardReloadMax) {
-        const int n = rewardReloadCount++;
-        Invoke("RewardLoad", 5.0f * static_cast<float>(n) + 5.0f, &AdsAdapterBase::RewardLoad);
+    (this->*slot.setStatus)(Unavailable(AdEvent::LoadNotAvaiable, AdEvent::LoadNoInternet));
+    AnswerOnce(this->*slot.answer, this->*slot.status, slot.type);
+    std::int32_t& count = this->*slot.reloadCount;
+    if (count < this->*slot.reloadMax) {
+        const int n = count++;
+        Invoke(slot.loadStep, 5.0f * static_cast<float>(n) + 5.0f, slot.load);
     }
+}
+
+void AdsAdapterBase::OnShowFailed(const FormatSlot& slot) {
+    AdsManager::PauseApp(false);
+    (this->*slot.setStatus)(AdEvent::ShowFailed);
+    AnswerOnce(this->*slot.answer, AdEvent::ShowFailed, slot.type);
+    (this->*slot.load)();
+}
+
+void AdsAdapterBase::OnClose(const FormatSlot& slot) {
+    AdsManager::PauseApp(false);
+    AnswerOnce(this->*slot.answer, this->*slot.status, slot.type);
+    (this->*slot.setStatus)(AdEvent::Close);
+    (this->*slot.load)();
+}
+
+void AdsAdapterBase::OnShowSuccess(const FormatSlot& slot) {
+    (this->*slot.setStatus)(AdEvent::ShowSuccess);
+    AnswerOnce(this->*slot.answer, AdEvent::ShowSuccess, slot.type);
+}
+
+engine::Routine AdsAdapterBase::ShowRoutine(const FormatSlot* slot, AdResultCallback result) {
+    AdsManager::PauseApp(false);
+    (this->*slot->setStatus)(AdEvent::Show);
+    this->*slot->answer = result;
+    result(AdEvent::Show, slot->type);
+    co_await engine::RealSeconds{0.25f};
+    this->*slot->reloadCount = 0;
+    AdsManager::PauseApp(true);
+}
+
+// --- Rewarded -----------------------------------------------------------------------------------------
+
+void AdsAdapterBase::RewardOnLoadFailed(std::any) {
+    OnLoadFailed(kRewardSlot);
 }
 
 void AdsAdapterBase::RewardOnShowFailed(std::any) {
-    AdsManager::PauseApp(false);
-    StatusReward(AdEvent::ShowFailed);
-    AnswerOnce(onRewardShowSuccess, AdEvent::ShowFailed, AdType::Reward);
-    RewardLoad();
+    OnShowFailed(kRewardSlot);
 }
 
 void AdsAdapterBase::RewardOnClose(std::any) {
-    AdsManager::PauseApp(false);
-    AnswerOnce(onRewardShowSuccess, rewardStatus, AdType::Reward);
-    StatusReward(AdEvent::Close);
-    RewardLoad();
+    OnClose(kRewardSlot);
 }
 
 void AdsAdapterBase::RewardOnShowSuscess(std::any) {
-    StatusReward(AdEvent::ShowSuccess);
-    AnswerOnce(onRewardShowSuccess, AdEvent::ShowSuccess, AdType::Reward);
-}
-
-void AdsAdapterBase::InterOnLoadFailed(std::any) {
-    AdsManager::PauseApp(false);
-    StatusInter(Unavailable(AdEvent::LoadNotAvaiable, AdEvent::LoadNoInternet));
-    AnswerOnce(onInterShowSuccess, interStatus, AdType::Inter);
-    if (interReloadCount < interReloadMax) {
-        const int n = interReloadCount++;
-        Invoke("InterLoad", 5.0f * static_cast<float>(n) + 5.0f, &AdsAdapterBase::InterLoad);
-    }
-}
-
-void AdsAdapterBase::InterOnShowFailed(std::any) {
-    AdsManager::PauseApp(false);
-    StatusInter(AdEvent::ShowFailed);
-    AnswerOnce(onInterShowSuccess, AdEvent::ShowFailed, AdType::Inter);
-    InterLoad();
-}
-
-void AdsAdapterBase::InterOnShowSuscess(std::any) {
-    StatusInter(AdEvent::ShowSuccess);
-    AnswerOnce(onInterShowSuccess, AdEvent::ShowSuccess, AdType::Inter);
-}
-
-void AdsAdapterBase::InterOnClose(std::any) {
-    AdsManager::PauseApp(false);
-    AnswerOnce(onInterShowSuccess, interStatus, AdType::Inter);
-    StatusInter(AdEvent::Close);
-    InterLoad();
+    OnShowSuccess(kRewardSlot);
 }
 
 engine::Routine AdsAdapterBase::RewardShow(AdResultCallback result) {
-    AdsManager::PauseApp(false);
-    StatusReward(AdEvent::Show);
-    onRewardShowSuccess = result;
-    result(AdEvent::Show, AdType::Reward);
-    co_await engine::RealSeconds{0.25f};
-    rewardReloadCount = 0;
-    AdsManager::PauseApp(true);
+    return ShowRoutine(&kRewardSlot, std::move(result));
+}
+
+// --- Interstitial -------------------------------------------------------------------------------------
+
+void AdsAdapterBase::InterOnLoadFailed(std::any) {
+    OnLoadFailed(kInterSlot);
+}
+
+void AdsAdapterBase::InterOnShowFailed(std::any) {
+    OnShowFailed(kInterSlot);
+}
+
+void AdsAdapterBase::InterOnShowSuscess(std::any) {
+    OnShowSuccess(kInterSlot);
+}
+
+void AdsAdapterBase::InterOnClose(std::any) {
+    OnClose(kInterSlot);
 }
 
 engine::Routine AdsAdapterBase::InterShow(AdResultCallback status) {
-    AdsManager::PauseApp(false);
-    StatusInter(AdEvent::Show);
-    onInterShowSuccess = status;
-    status(AdEvent::Show, AdType::Inter);
-    co_await engine::RealSeconds{0.25f};
-    interReloadCount = 0;
-    AdsManager::PauseApp(true);
+    return ShowRoutine(&kInterSlot, std::move(status));
 }
+
+// --- Without an SDK -----------------------------------------------------------------------------------
 
 engine::Routine AdsAdapterBase::FailedShowRoutine(AdResultCallback onSuccess, AdType type) {
     onSuccess(AdEvent::ShowFailed, type);

@@ -78,6 +78,30 @@ protected:
                                     std::string itemName);
     // Answers a stored callback once and drops it.
     static void AnswerOnce(AdResultCallback& callback, AdEvent event, AdType type);
+    // Stores a format's status and reports it to the mediator's sink when it changed.
+    void ChangeStatus(AdEvent& field, AdEvent e, AdType type, const std::string& placement,
+                      const std::string& item);
+
+private:
+    // The rewarded or interstitial format's fields, so that their outcome steps are written once.
+    struct FormatSlot {
+        AdType type;
+        const char* loadStep;  // the name of its delayed reload
+        AdEvent AdsAdapterBase::*status;
+        void (AdsAdapterBase::*setStatus)(AdEvent);
+        AdResultCallback AdsAdapterBase::*answer;
+        std::int32_t AdsAdapterBase::*reloadCount;
+        std::int32_t AdsAdapterBase::*reloadMax;
+        void (AdsAdapterBase::*load)();
+    };
+    static const FormatSlot kRewardSlot;
+    static const FormatSlot kInterSlot;
+
+    void OnLoadFailed(const FormatSlot& slot);
+    void OnShowFailed(const FormatSlot& slot);
+    void OnClose(const FormatSlot& slot);
+    void OnShowSuccess(const FormatSlot& slot);
+    engine::Routine ShowRoutine(const FormatSlot* slot, AdResultCallback result);
 };
 
 template <class T>

@@ -39,6 +39,7 @@ namespace Base::Ads {
 class AdsSettings;
 class AdmobHelper;
 class IronHelper;
+class IAdsBase;
 class MaxHelper;
 class AdsBannerArea;
 
@@ -199,6 +200,8 @@ private:
     void UserData_OnVIPChanged(bool isVip);
     void UserData_OnRemovedAdsChanged(bool isRemoved);
     static void InitAdmobFormat(void (AdmobHelper::*init)(), const std::string& step);
+    // The adapter the settings give the banner to; null when none carries it.
+    static IAdsBase* BannerNetwork();
     using Route = void (*)(const AdResultCallback& onSuccess, const std::string& placement,
                            const std::string& item);
     // A request past its gates: reported as requested, given "default" names where it has none, and routed.

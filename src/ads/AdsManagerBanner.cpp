@@ -40,42 +40,33 @@ void HideLoadingOnEnd(AdEvent event, AdType) {
 }
 }  // namespace
 
+IAdsBase* AdsManager::BannerNetwork() {
+    switch (SettingsAds()->useBanner) {
+        case AdMediation::IRON:
+            return &*instance->iron;
+        case AdMediation::MAX:
+            return &*instance->max;
+        case AdMediation::ADMOB:
+            return &*instance->admob;
+        default:
+            return nullptr;
+    }
+}
+
 void AdsManager::InitBanner() {
     if (!instance) {
         engine::Log::Error(kNotFound);
         return;
     }
-    switch (SettingsAds()->useBanner) {
-        case AdMediation::IRON:
-            instance->iron->BannerInit();
-            break;
-        case AdMediation::MAX:
-            instance->max->BannerInit();
-            break;
-        case AdMediation::ADMOB:
-            instance->admob->BannerInit();
-            break;
-        default:
-            break;
-    }
+    if (IAdsBase* network = BannerNetwork())
+        network->BannerInit();
 }
 
 void AdsManager::DestroyBanner() {
     if (!instance)
         return;
-    switch (SettingsAds()->useBanner) {
-        case AdMediation::IRON:
-            instance->iron->BannerDestroy();
-            break;
-        case AdMediation::MAX:
-            instance->max->BannerDestroy();
-            break;
-        case AdMediation::ADMOB:
-            instance->admob->BannerDestroy();
-            break;
-        default:
-            break;
-    }
+    if (IAdsBase* network = BannerNetwork())
+        network->BannerDestroy();
 }
 
 void AdsManager::ShowBanner() {
@@ -86,16 +77,8 @@ void AdsManager::ShowBanner() {
         return;
     }
     IsShowBannerRequest = true;
-    switch (SettingsAds()->useBanner) {
-        case AdMediation::IRON:
-            instance->iron->BannerShow();
-            break;
-        case AdMediation::ADMOB:
-            instance->admob->BannerShow();
-            break;
-        default:
-            break;
-    }
+    if (IAdsBase* network = BannerNetwork())
+        network->BannerShow();
 }
 
 void AdsManager::HideBanner() {
@@ -104,33 +87,18 @@ void AdsManager::HideBanner() {
         return;
     }
     IsShowBannerRequest = false;
-    switch (SettingsAds()->useBanner) {
-        case AdMediation::IRON:
-            instance->iron->BannerHide();
-            break;
-        case AdMediation::ADMOB:
-            instance->admob->BannerHide();
-            break;
-        default:
-            break;
-    }
+    if (IAdsBase* network = BannerNetwork())
+        network->BannerHide();
 }
 
 void AdsManager::BannerPosition(BannerPos pos) {
     if (!instance)
         return;
-    switch (SettingsAds()->useBanner) {
-        case AdMediation::IRON:
-            instance->StartRoutine(instance->iron->BannerPositionRoutine(pos));
-            break;
-        case AdMediation::MAX:
-            instance->max->BannerPosition(pos);
-            break;
-        case AdMediation::ADMOB:
-            instance->admob->BannerPosition(pos);
-            break;
-        default:
-            break;
+    if (SettingsAds()->useBanner == AdMediation::IRON) {
+        // ironSource moves its banner by destroying and starting it again.
+        instance->StartRoutine(instance->iron->BannerPositionRoutine(pos));
+    } else if (IAdsBase* network = BannerNetwork()) {
+        network->BannerPosition(pos);
     }
 }
 

@@ -6,10 +6,6 @@
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_MudCleaning.h"
 
-void C_Broom::OnCreate() {
-    startPos = transform().localPosition();
-}
-
 void C_Broom::NoDust() {
     _time = 0.0f;
     mh_dust->SetSprite(nullptr);
@@ -22,10 +18,6 @@ void C_Broom::StartGame() {
     transform().SetLocalPosition(startPos);
     const size_t spots = std::min(c_mudCleaning.size(), static_cast<size_t>(kSpots));
     for (size_t i = 0; i < spots; ++i) c_mudCleaning[i]->StartGame();
-}
-
-void C_Broom::ActivGame() {
-    StartRoutine("IEStartGame", IEActivGame());
 }
 
 void C_Broom::DoneGame() {
@@ -50,15 +42,6 @@ void C_Broom::OnPointerDrag() {
             NextAnimationFrame(_time, static_cast<int>(ms_dustSprite.size())))]);
     if (auto* mud = spot.hit->sceneObject().GetComponent<C_MudCleaning>())
         mud->Clear();
-}
-
-void C_Broom::OnPointerUp() {
-    if (!_activ || _done)
-        return;
-    PostReleaseClick();
-    C_SaundMananger::f_SaundLongDone();
-    NoDust();
-    StartRoutine("IEReturn", IEReturn());
 }
 
 void C_Broom::ApplyPulse(float step) {

@@ -8,17 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/cleaning/RayRowTool.h"
+#include "levels/cleaning/LoftTool.h"
 #include "levels/dragdrop/Vary.h"
 
 class C_MudCleaning;
 
-class C_Broom : public RayRowTool {
+class C_Broom : public LoftTool {
 public:
-    static constexpr ToolRow kRow = Vary(tool::kLoftRow, [](ToolRow& r) {
+    static constexpr ToolRow kRow = Vary(kBaseRow, [](ToolRow& r) {
         r.hitTag = "Mud";
         r.loopSlot = 7;
         r.releaseClick = "broom";
@@ -26,7 +25,7 @@ public:
     static constexpr int kSpots = 6;  // spots reset and pulsed
     static constexpr float kPulseSpeed = 0.8f;
 
-    C_Broom() : RayRowTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
+    C_Broom() : LoftTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
 
     std::vector<engine::Ref<C_MudCleaning>> c_mudCleaning;
     std::vector<engine::Ref<engine::Transform>> mh_mud;  // pulsed to draw attention
@@ -37,21 +36,18 @@ public:
     engine::Curve ac_returnY;
     engine::Curve ac_mudScale;  // the pulse scale
     float _time = 0.0f;         // the dust clock
-    engine::Vector3 startPos;   // local position when created
 
-    void OnCreate() override;
     void StartGame();
-    void ActivGame();
     // The sweeping is over: taken from the hand, back and out.
     void DoneGame();
 
     void OnPointerDrag() override;
-    void OnPointerUp() override;
 
 protected:
     const char* pulseName() const override { return "IEActivMud"; }
     float pulseSpeed() const override { return kPulseSpeed; }
     void ApplyPulse(float step) override;
+    void OnRelease() override { NoDust(); }
 
 private:
     void NoDust();

@@ -3,7 +3,7 @@
 // Drag (active): it follows the pointer; a bubble ("Buble") its ray meets plays the loop and loses
 //   15 x frame time alpha while above 0.2, then counts, hides and fills the bar to 12.
 // Release (active): the loop stops and it flies back still active (no click posted, no arrow). The last
-//   bubble stops the loop and sends it back to rest and out with a star burst.
+//   bubble sets off a star burst at the rag, stops the loop and sends it back to rest and out.
 #pragma once
 
 #include "engine/core/Ref.h"

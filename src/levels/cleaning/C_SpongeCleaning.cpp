@@ -6,10 +6,6 @@
 #include "game/C_SaundMananger.h"
 #include "levels/cleaning/C_Spiderweb.h"
 
-void C_SpongeCleaning::OnCreate() {
-    startPos = transform().localPosition();
-}
-
 void C_SpongeCleaning::Reset() {
     transform().SetLocalPosition(startPos);
     // A visit left in the sponge phase must not leave the sponge working during the next broom phase.
@@ -25,10 +21,6 @@ void C_SpongeCleaning::StartGame() {
     _activ = false;
     _done = false;
     transform().SetLocalPosition(startPos);
-}
-
-void C_SpongeCleaning::ActivGame() {
-    StartRoutine("IEStartGame", IEActivGame());
 }
 
 void C_SpongeCleaning::DoneGame() {
@@ -53,13 +45,8 @@ void C_SpongeCleaning::OnPointerDrag() {
         web->Clear();
 }
 
-void C_SpongeCleaning::OnPointerUp() {
-    if (!_activ || _done)
-        return;
-    PostReleaseClick();
+void C_SpongeCleaning::OnRelease() {
     engine::Log::Info("Up");
-    C_SaundMananger::f_SaundLongDone();
-    StartRoutine("IEReturn", IEReturn());
 }
 
 void C_SpongeCleaning::ApplyPulse(float step) {

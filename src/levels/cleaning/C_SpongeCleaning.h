@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/math/Vector3.h"
-#include "levels/cleaning/RayRowTool.h"
+#include "levels/cleaning/LoftTool.h"
 #include "levels/dragdrop/Vary.h"
 
 class C_Spiderweb;
 
-class C_SpongeCleaning : public RayRowTool {
+class C_SpongeCleaning : public LoftTool {
 public:
-    static constexpr ToolRow kRow = Vary(tool::kLoftRow, [](ToolRow& r) {
+    static constexpr ToolRow kRow = Vary(kBaseRow, [](ToolRow& r) {
         r.hitTag = "Spiderweb";
         r.loopSlot = 6;
         r.releaseClick = "sponge_cleaning";
@@ -25,7 +24,7 @@ public:
     static constexpr int kCobwebs = 5;
     static constexpr float kPulseSpeed = 0.8f;
 
-    C_SpongeCleaning() : RayRowTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
+    C_SpongeCleaning() : LoftTool(kRow, {&ac_startGame, &ac_returnX, &ac_returnY}) {}
 
     std::vector<engine::Ref<C_Spiderweb>> c_spiderweb;
     std::vector<engine::Ref<engine::SceneObject>> mh_spiderweb;  // the cobweb objects
@@ -33,24 +32,21 @@ public:
     engine::Curve ac_returnX;                                    // local x and y of the flight back
     engine::Curve ac_returnY;
     engine::Curve ac_scaleSpiderweb;  // the pulse scale
-    engine::Vector3 startPos;         // local position when created
 
-    void OnCreate() override;
     // Back to its start position, out of play.
     void Reset();
     // The cobwebs shown and reset, the sponge reset.
     void StartGame();
-    void ActivGame();
     // The task is won: taken from the hand, back and out.
     void DoneGame();
 
     void OnPointerDrag() override;
-    void OnPointerUp() override;
 
 protected:
     const char* pulseName() const override { return "IEActivSpiderWeb"; }
     float pulseSpeed() const override { return kPulseSpeed; }
     void ApplyPulse(float step) override;
+    void OnRelease() override;
 
 private:
 };

@@ -51,13 +51,4 @@ inline constexpr float kArrowY = 1.2f;
 inline constexpr float kArrowScale = 2.0f;
 inline constexpr int kClickReturn = Slot(SoundDefine::ReturnItem);
 inline constexpr float kLoopVolume = 1.0f;
-// The loft's broom and sponge: slid in at 1.2 with no arrow, inactive while flying back (the loop stops
-// as it starts), and answering the pointer again once they have left; each adds its target and its sounds.
-inline constexpr ToolRow kLoftRow{
-    .slideInSpeed = 1.2f,
-    .arrowAfterSlideIn = false,
-    .returnStopsLoop = true,
-    .inactiveWhileReturning = true,
-    .activAfterExit = true,
-};
 }  // namespace tool

@@ -157,6 +157,40 @@ TEST_F(BannerRoutingTest, AnotherBannerNetworkLeavesTheAdMobBannerAlone) {
     }
 }
 
+TEST_F(BannerRoutingTest, StartRemovalAndPositionReachOnlyTheChosenNetwork) {
+    using Base::Ads::BannerPos;
+    const std::size_t loads = Calls("admob.banner.Load");
+    const std::size_t destroys = Calls("admob.banner.Destroy");
+    const std::size_t moves = Calls("admob.banner.SetPosition");
+    Base::Ads::IronHelper& iron = *manager().iron;
+    Base::Ads::MaxHelper& max = *manager().max;
+    max.bannerId = "max/banner";
+
+    settings->useBanner = AdMediation::IRON;
+    AdsManager::InitBanner();
+    EXPECT_EQ(iron.StatusBanner(), AdEvent::LoadRequest);
+    AdsManager::DestroyBanner();
+    EXPECT_FALSE(iron.BannerIsInit);
+    AdsManager::BannerPosition(BannerPos::TopCenter);
+    EXPECT_EQ(settings->bannerPosition, BannerPos::TopCenter);
+
+    settings->useBanner = AdMediation::MAX;
+    AdsManager::InitBanner();
+    EXPECT_TRUE(max.BannerIsInit);
+    AdsManager::BannerPosition(BannerPos::BottomCenter);
+    EXPECT_EQ(settings->bannerPosition, BannerPos::BottomCenter);
+
+    settings->useBanner = AdMediation::NONE;
+    AdsManager::InitBanner();
+    AdsManager::DestroyBanner();
+    AdsManager::BannerPosition(BannerPos::TopCenter);
+    EXPECT_EQ(settings->bannerPosition, BannerPos::BottomCenter);
+
+    EXPECT_EQ(Calls("admob.banner.Load"), loads);
+    EXPECT_EQ(Calls("admob.banner.Destroy"), destroys);
+    EXPECT_EQ(Calls("admob.banner.SetPosition"), moves);
+}
+
 // The rectangle takes the banner's place; closing it brings the banner back even when the game had hid it.
 TEST_F(BannerRoutingTest, TheRectangleHidesTheBannerAndHidingTheRectangleShowsItAgain) {
     AdsManager::ShowMRec(Base::Ads::BannerPos::Center, {0, 0});
