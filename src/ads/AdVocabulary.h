@@ -71,4 +71,15 @@ std::string ToString(BannerPos position);
 // arrives after the caller died is skipped; an empty callback is skipped as well.
 using AdResultCallback = engine::Delegate<void(AdEvent, AdType)>;
 
+// Calls a stored answer callback. With `drop` the stored one is cleared before the call, so the answer is
+// heard once and the callback may store a new one.
+template <class Callback, class... Args>
+void CallStored(Callback& stored, bool drop, Args... args) {
+    Callback callback = stored;
+    if (drop)
+        stored = {};
+    if (callback)
+        callback(args...);
+}
+
 }  // namespace Base::Ads

@@ -26,11 +26,7 @@ bool AdmobAppOpen::isReady() const {
 }
 
 void AdmobAppOpen::Answer(AdEvent event, bool drop) {
-    AdResultCallback callback = onResult;
-    if (drop)
-        onResult = {};
-    if (callback)
-        callback(event, AdType::AppOpen);
+    CallStored(onResult, drop, event, AdType::AppOpen);
 }
 
 void AdmobAppOpen::DestroyOpenAd() {

@@ -28,11 +28,7 @@ void AdmobInterstitial::SetStatus(AdEvent value) {
 }
 
 void AdmobInterstitial::Answer(AdEvent event, bool clear) {
-    AdResultCallback callback = onResult_;
-    if (clear)
-        onResult_ = {};
-    if (callback)
-        callback(event, adType);
+    CallStored(onResult_, clear, event, adType);
 }
 
 double AdmobInterstitial::SecondsSinceRequest() const {

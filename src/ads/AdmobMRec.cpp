@@ -61,11 +61,7 @@ void AdmobMRec::SetStatus(AdEvent value) {
 }
 
 void AdmobMRec::Answer(AdmobMRec* view, AdEvent event, bool clear) {
-    MRecCallback callback = onResult_;
-    if (clear)
-        onResult_ = {};
-    if (callback)
-        callback(view, event);
+    CallStored(onResult_, clear, view, event);
 }
 
 std::string AdmobMRec::SecondsOf(float timeOut) const {

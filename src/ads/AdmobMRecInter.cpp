@@ -111,10 +111,7 @@ void AdmobMRecInter::OnClosed() {
     if (!pressed_)
         capture_.Reset();  // else its release still belongs to the panel
     AdsManager::PauseApp(false);
-    AdResultCallback callback = std::move(onShowSuccess);
-    onShowSuccess = {};
-    if (callback)
-        callback(outcome_, adType);
+    CallStored(onShowSuccess, true, outcome_, adType);
     if (content)
         content->sceneObject().SetActive(false);
 }

@@ -58,11 +58,7 @@ AdEvent AdsAdapterBase::Unavailable(AdEvent online, AdEvent offline) {
 }
 
 void AdsAdapterBase::AnswerOnce(AdResultCallback& callback, AdEvent event, AdType type) {
-    AdResultCallback taken = std::move(callback);
-    callback = nullptr;
-    if (taken) {
-        taken(event, type);
-    }
+    CallStored(callback, true, event, type);
 }
 
 // --- The outcome steps of either format -------------------------------------------------------------

@@ -85,11 +85,7 @@ void MaxHelper::OnCreate() {
 }
 
 void MaxHelper::StatusRectangle(AdEvent e) {
-    if (e == rectangleStatus) {
-        return;
-    }
-    rectangleStatus = e;
-    AdsManager::SetStatus(AdType::MRec, e, rectanglePlacementName, rectanglePlacementName, mediation, "");
+    ChangeStatus(rectangleStatus, e, AdType::MRec, rectanglePlacementName, rectanglePlacementName);
 }
 
 void MaxHelper::Init(bool) {
@@ -210,9 +206,8 @@ void MaxHelper::MRecShow(BannerPos, std::pair<int, int>) {
     MRecInit();
     MRecLoad();
     StatusRectangle(AdEvent::ShowRequest);
-    StatusRectangle(rectangleIsReady
-                        ? AdEvent::Show
-                        : (AdsManager::IsConnected() ? AdEvent::ShowNotAvailable : AdEvent::ShowNoInternet));
+    StatusRectangle(rectangleIsReady ? AdEvent::Show
+                                     : Unavailable(AdEvent::ShowNotAvailable, AdEvent::ShowNoInternet));
 }
 
 }  // namespace Base::Ads
