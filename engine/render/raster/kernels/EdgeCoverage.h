@@ -50,5 +50,29 @@ template <bool rising>
 #endif
 }
 
+#if defined(__AVX2__)
+// The coverage bytes of the four pixels from `rising` on as a rising edge's and of the four from `falling`
+// on as a falling edge's, in one pass of eight lanes: bytes 0-3 and 4-7, each as EdgeCoverage gives it.
+[[gnu::always_inline]] inline std::uint64_t TwoEdgeBytes(const Span* spans, int rising, int falling) {
+    static_assert(kSubRows == 4);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 px = _mm256_cvtepi32_ps(
+        _mm256_add_epi32(_mm256_setr_m128i(_mm_set1_epi32(rising + 1), _mm_set1_epi32(falling)),
+                         _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3)));
+    __m256 sum = zero;
+    for (int s = 0; s < kSubRows; ++s) {
+        // Rising lanes take px - lo, falling ones hi - px.
+        const __m256 ends = _mm256_setr_m128(_mm_set1_ps(spans[s].lo), _mm_set1_ps(spans[s].hi));
+        const __m256 d = _mm256_sub_ps(_mm256_blend_ps(px, ends, 0xf0), _mm256_blend_ps(ends, px, 0xf0));
+        sum = _mm256_add_ps(sum, _mm256_min_ps(_mm256_max_ps(d, zero), one));
+    }
+    sum = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(sum, _mm256_set1_ps(0.25f)), zero), one);
+    const __m256i words =
+        _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(sum, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+    const __m128i shorts = _mm_packs_epi32(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(shorts, shorts)));
+}
+#endif
+
 }  // namespace
 }  // namespace engine::raster

@@ -109,6 +109,10 @@ int OwnRun(std::uint32_t* dst, const std::uint32_t* src, int i, int n, int room)
     return i;
 }
 
+// A replayed edge this narrow (most are a pixel or two) blends pixel by pixel: a vector costs more, and
+// its width is the same in every row, so the choice is never mispredicted.
+constexpr int kScalarPiece = 2;
+
 // `run(vector, i)` from pixel i at each width the build has, widest first; where it stopped.
 template <class Run>
 [[gnu::always_inline]] inline int EachWidth(int i, Run run) {
@@ -189,7 +193,9 @@ inline void BlendEdge(std::uint32_t* dst, const std::uint8_t* cov, int n, int ro
 
 // Blends n pixels over dst, each with its own (premultiplied) colour, `room` pixels being left in the row.
 inline void OverEach(std::uint32_t* dst, const std::uint32_t* src, int n, int room) {
-    int i = EachWidth(0, [&](auto v, int at) { return OwnRun<decltype(v)>(dst, src, at, n, room); });
+    int i = n <= kScalarPiece
+                ? 0
+                : EachWidth(0, [&](auto v, int at) { return OwnRun<decltype(v)>(dst, src, at, n, room); });
     for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
 }
 

@@ -108,6 +108,22 @@ void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int
         EachEdgePiece<false>(spans, parts.fullHi, parts.right, keep);
         return;
     }
+#if defined(__AVX2__)
+    // Both edges a few pixels wide (most rows): their coverage at once, each blended as one small vector.
+    const int rising = parts.fullLo - parts.left, falling = parts.right - parts.fullHi;
+    constexpr int kNarrow = Vec4::kPixels;
+    if (rising <= kNarrow && falling <= kNarrow && clipX1 - parts.fullHi >= kNarrow &&
+        clipX1 - parts.left >= kNarrow) {
+        const std::uint64_t bytes = TwoEdgeBytes(spans, parts.left, parts.fullHi);
+        auto first = [](std::uint64_t b, int n) { return b & ~(~std::uint64_t{0} << (8 * n)); };
+        if (rising > 0)
+            OverCovered<Vec4>(row + parts.left, first(bytes, rising), color);
+        BlendSpan(row, parts.fullLo, parts.fullHi, color, 255);
+        if (falling > 0)
+            OverCovered<Vec4>(row + parts.fullHi, first(bytes >> 32, falling), color);
+        return;
+    }
+#endif
     auto draw = [&](int x, const std::uint8_t* cov, int n) { BlendEdge(row + x, cov, n, clipX1 - x, color); };
     EachEdgePiece<true>(spans, parts.left, parts.fullLo, draw);
     BlendSpan(row, parts.fullLo, parts.fullHi, color, 255);
