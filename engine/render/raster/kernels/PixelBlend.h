@@ -127,24 +127,28 @@ template <class Run>
 }
 
 inline void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t v) {
-    std::size_t i = 0;
 #if defined(__SSE2__)
-    const Widest::I all = Widest::Splat(v);
-    for (; i + Widest::kPixels <= n; i += Widest::kPixels) Widest::Store(p + i, all);
-    // The last few words in one more store that ends with them, over words already written.
-    if (i < n && n >= Widest::kPixels) {
-        Widest::Store(p + n - Widest::kPixels, all);
+    using V = Widest;
+    if (n >= V::kPixels) {
+        // A store at the start, then stores on vector boundaries (none split across cache lines), and the
+        // last few words in one that ends with them: the overlaps write the same words again.
+        const V::I all = V::Splat(v);
+        V::Store(p, all);
+        std::size_t i = (0 - reinterpret_cast<std::uintptr_t>(p)) % sizeof(V::I) / sizeof(std::uint32_t);
+        for (; i + V::kPixels <= n; i += V::kPixels) V::Store(p + i, all);
+        if (i < n)
+            V::Store(p + n - V::kPixels, all);
         return;
     }
 #endif
 #if defined(__AVX2__)
-    if (i < n && n >= Vec4::kPixels) {
+    if (n >= Vec4::kPixels) {
         Vec4::Store(p, Vec4::Splat(v));
         Vec4::Store(p + n - Vec4::kPixels, Vec4::Splat(v));
         return;
     }
 #endif
-    for (; i < n; ++i) p[i] = v;
+    for (std::size_t i = 0; i < n; ++i) p[i] = v;
 }
 
 inline void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t color, std::uint32_t coverage) {
