@@ -80,19 +80,34 @@ FontMetrics Font::Metrics(float size) const {
     return {ascent * s, -descent * s, gap * s};
 }
 
+int Font::AdvanceUnits(char32_t codepoint) const {
+    const auto [at, added] = advances_.try_emplace(codepoint, 0);
+    if (added) {
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codepoint), &at->second, &bearing);
+    }
+    return at->second;
+}
+
+int Font::KerningUnits(char32_t left, char32_t right) const {
+    const auto [at, added] = kernings_.try_emplace(std::uint64_t{left} << 32 | right, 0);
+    if (added) {
+        at->second =
+            stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right));
+    }
+    return at->second;
+}
+
 float Font::Advance(char32_t codepoint, float size) const {
     if (!info_)
         return 0.0f;
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codepoint), &advance, &bearing);
-    return advance * ScaleFor(size);
+    return AdvanceUnits(codepoint) * ScaleFor(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
     if (!info_)
         return 0.0f;
-    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) *
-           ScaleFor(size);
+    return KerningUnits(left, right) * ScaleFor(size);
 }
 
 const Glyph& Font::GlyphFor(char32_t codepoint, float size) {

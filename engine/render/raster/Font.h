@@ -1,5 +1,6 @@
 #pragma once
-// A TrueType font (DejaVu Sans by default) with its rendered glyphs cached per size.
+// A TrueType font (DejaVu Sans by default) with its rendered glyphs cached per size, and its advances and
+// kerning per codepoint (text is laid out again every frame).
 
 #include <cstdint>
 #include <filesystem>
@@ -51,10 +52,15 @@ public:
 private:
     struct Info;
     float ScaleFor(float size) const;
+    // In font units, each looked up in the font's tables once.
+    int AdvanceUnits(char32_t codepoint) const;
+    int KerningUnits(char32_t left, char32_t right) const;
 
     std::vector<std::uint8_t> data_;
     std::unique_ptr<Info> info_;
     std::unordered_map<std::uint64_t, Glyph> cache_;
+    mutable std::unordered_map<char32_t, int> advances_;
+    mutable std::unordered_map<std::uint64_t, int> kernings_;
 };
 
 }  // namespace engine
