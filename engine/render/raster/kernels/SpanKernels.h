@@ -94,8 +94,9 @@ inline void DrawPlan(std::uint32_t* row, const RowPlan& plan, std::uint32_t colo
 // One row from one span per sub-row (the common case): the edges' exact coverage and the full middle
 // straight into the row, within the clip's columns [clipX0, clipX1); rows without a full middle go
 // through PlanRow. With `record`, the row's runs are appended there instead of drawn.
-void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits, int clipX0, int clipX1,
-                    std::uint32_t color, RowPlan* record) {
+[[gnu::always_inline]] inline void CompositeSpans(std::uint32_t* row, const Span* spans, const bool* hits,
+                                                  int clipX0, int clipX1, std::uint32_t color,
+                                                  RowPlan* record) {
     RowParts parts;
     if (!PartsOf(spans, hits, clipX0, clipX1, parts)) {
         DrawPlan(row, PlanSpans(spans, hits, clipX0, clipX1), color, record);
