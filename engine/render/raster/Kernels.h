@@ -23,26 +23,20 @@ struct PlanView {
     const std::uint32_t* scaled = nullptr;  // a replayed plan's
 };
 
-// Columns [from, to) of a row.
-struct Columns {
-    int from, to;
-};
-
 struct Kernels {
     // One row of a shape from its spans: the fill inside its inner edge, then the outline between the
     // inner and outer edges. With `record`, the row's runs are appended there instead of drawn.
     void (*writeRow)(std::uint32_t* row, const RowSpans& spans, const RowInk& ink, RowPlan* record);
     // Rows `rows` of `shape`, `stride` words apart from `first` (row rows.y0), each from its spans: an
-    // axis shape's (`axis`, its Axis()) computed by the kernels, any other's asked of `shape`. `fetch` is
-    // the part of a row to ask memory for a few rows ahead.
+    // axis shape's (`axis`, its Axis()) computed by the kernels, any other's asked of `shape`.
     void (*writeRows)(std::uint32_t* first, std::ptrdiff_t stride, const ShapeRows& shape,
-                      const AxisRows* axis, RowRange rows, const RowInk& ink, Columns fetch);
+                      const AxisRows* axis, RowRange rows, const RowInk& ink);
     // Each edge pixel's colour of a recorded plan scaled by its coverage, into `scaled`.
     void (*scaleEdges)(const PlanView& plan, std::uint32_t* scaled);
     // A recorded plan, each run in its own colour, replayed into `count` rows `stride` words apart (the
-    // clip ending at `rowEnd`); `fetch` is the part of a row to ask memory for a few rows ahead.
+    // clip ending at `rowEnd`).
     void (*replayRows)(std::uint32_t* first, std::ptrdiff_t stride, int count, const PlanView& plan,
-                       int rowEnd, Columns fetch);
+                       int rowEnd);
     // `src` through a w x h coverage mask.
     void (*blendMask)(std::uint32_t* dst, std::ptrdiff_t dstStride, const std::uint8_t* mask,
                       std::ptrdiff_t maskStride, int w, int h, std::uint32_t src);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Kernels.h"
-#include "RowFetch.h"
 #include "RowInk.h"
 #include "RowPlan.h"
 #include "ShapeRows.h"
@@ -17,16 +16,10 @@ namespace {
 // once and replayed.
 void DrawRows(Image& image, const raster::ShapeRows& shape, raster::RowRange rows,
               const raster::RowInk& ink) {
-    // What to fetch ahead of a row; nothing where rows span the whole image, one block the hardware streams.
-    raster::Columns fetch{
-        static_cast<int>(std::max(static_cast<float>(ink.clipX0), std::floor(shape.minX()))),
-        static_cast<int>(std::min(static_cast<float>(ink.clipX1), std::ceil(shape.maxX())))};
-    if (fetch.from <= 0 && fetch.to >= image.Width())
-        fetch = {0, 0};
     const raster::Kernels& kernels = *ink.kernels;
     auto write = [&](int from, int to) {
         if (from < to)
-            kernels.writeRows(image.Row(from), image.Width(), shape, shape.Axis(), {from, to}, ink, fetch);
+            kernels.writeRows(image.Row(from), image.Width(), shape, shape.Axis(), {from, to}, ink);
     };
     const int bandFrom = std::max(rows.y0, shape.Band().y0), bandTo = std::min(rows.y1, shape.Band().y1);
     if (bandFrom >= bandTo) {
@@ -41,7 +34,7 @@ void DrawRows(Image& image, const raster::ShapeRows& shape, raster::RowRange row
     kernels.writeRow(image.Row(bandFrom), spans, ink, &bandPlan);
     raster::ScaleEdges(kernels, bandPlan);
     kernels.replayRows(image.Row(bandFrom), image.Width(), bandTo - bandFrom, raster::View(bandPlan),
-                       ink.clipX1, fetch);
+                       ink.clipX1);
     write(bandTo, rows.y1);
 }
 

@@ -135,7 +135,14 @@ inline void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t v) {
         const V::I all = V::Splat(v);
         V::Store(p, all);
         std::size_t i = (0 - reinterpret_cast<std::uintptr_t>(p)) % sizeof(V::I) / sizeof(std::uint32_t);
-        for (; i + V::kPixels <= n; i += V::kPixels) V::Store(p + i, all);
+        for (; i + 2 * V::kPixels <= n; i += 2 * V::kPixels) {
+            V::Store(p + i, all);
+            V::Store(p + i + V::kPixels, all);
+        }
+        if (i + V::kPixels <= n) {
+            V::Store(p + i, all);
+            i += V::kPixels;
+        }
         if (i < n)
             V::Store(p + n - V::kPixels, all);
         return;

@@ -11,7 +11,6 @@
 #include "PixelBlend.h"
 #include "ShapeRowWriter.h"
 #include "engine/render/raster/Kernels.h"
-#include "engine/render/raster/RowFetch.h"
 
 namespace engine::raster {
 namespace {
@@ -25,13 +24,9 @@ void ScaleEdges(const PlanView& plan, std::uint32_t* scaled) {
     }
 }
 
-void ReplayRows(std::uint32_t* first, std::ptrdiff_t stride, int count, const PlanView& plan, int rowEnd,
-                Columns fetch) {
+void ReplayRows(std::uint32_t* first, std::ptrdiff_t stride, int count, const PlanView& plan, int rowEnd) {
     for (int y = 0; y < count; ++y) {
         std::uint32_t* row = first + y * stride;
-        if (y + kFetchAhead < count) {
-            FetchRow(row + kFetchAhead * stride, fetch.from, fetch.to);
-        }
         for (int i = 0; i < plan.count; ++i) {
             const Run& r = plan.runs[i];
             if (r.edge < 0) {

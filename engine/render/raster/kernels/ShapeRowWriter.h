@@ -10,7 +10,6 @@
 #include "engine/render/raster/AxisRows.h"
 #include "engine/render/raster/FloatOrder.h"
 #include "engine/render/raster/Kernels.h"
-#include "engine/render/raster/RowFetch.h"
 #include "engine/render/raster/RowInk.h"
 #include "engine/render/raster/ShapeRows.h"
 
@@ -74,11 +73,9 @@ inline void WriteOutline(std::uint32_t* row, const RowSpans& spans, const RowInk
 }
 
 void WriteRows(std::uint32_t* first, std::ptrdiff_t stride, const ShapeRows& shape, const AxisRows* axis,
-               RowRange rows, const RowInk& ink, Columns fetch) {
+               RowRange rows, const RowInk& ink) {
     std::uint32_t* row = first;
     for (int y = rows.y0; y < rows.y1; ++y, row += stride) {
-        if (y + kFetchAhead < rows.y1)
-            FetchRow(row + kFetchAhead * stride, fetch.from, fetch.to);
         RowSpans spans{};
         if (axis != nullptr) {
             AxisRowSpans(*axis, y, spans);
