@@ -77,6 +77,11 @@ void Input::Sample() {
                 if (frame_.down || frame_.up)
                     break;  // one transition a frame; the rest waits
                 frame_.down = held = true;
+                // A press is aimed where it landed: moves queued behind it belong to the next frame,
+                // or a quick flick would be tested where the finger had already gone.
+                frame_.position = e.position;
+                events_.pop_front();
+                break;
             }
         } else if (e.kind == Kind::Release) {
             if (held) {

@@ -58,6 +58,22 @@ TEST_F(Pointer, PressAndReleaseInOneFrameArriveOverTwoFrames) {
     EXPECT_EQ(item.got, (Strings{"down@0", "up@1"}));
 }
 
+TEST_F(Pointer, AFlickIsPressedWhereItLandedAndMovesOnTheNextFrame) {
+    // Press on the item and a move well off it queued in one frame, as a fast flick arrives.
+    auto& item = Item("item", {0, 0, 0});
+    auto& in = engine::input();
+    const engine::Vector2 landed = finger.ScreenOf({0, 0, 0});
+    const engine::Vector2 gone = finger.ScreenOf({4, 4, 0});
+    in.PushPress(landed);
+    in.PushMove(gone);
+    world().Step();  // frame 0
+    EXPECT_EQ(in.pointerPosition(), landed);
+    world().Step();  // frame 1
+    EXPECT_EQ(in.pointerPosition(), gone);
+    finger.Release();  // frame 2
+    EXPECT_EQ(item.got, (Strings{"down@0", "drag@1", "up@2"}));
+}
+
 TEST_F(Pointer, ReleaseReachesADisabledColliderButNotADestroyedObject) {
     auto& a = Item("a", {0, 0, 0});
     finger.PressAt({0, 0, 0});
