@@ -112,12 +112,14 @@ bool AudioMixer::MixVoiceInto(Voice& voice, float* out, std::size_t count) const
             voice.position = 0;
         }
         const std::size_t run = std::min(count - i, n - voice.position);
-        const bool settled = voice.gain == voice.target;
-        // A settled ending voice is silent: like any faded-out one it stops after this sample.
-        const std::size_t done =
-            settled ? (voice.ending ? 1 : run) : MixRamp(voice, s + voice.position, out + i, run);
-        if (settled)
+        std::size_t done = 0;
+        if (voice.gain != voice.target) {
+            done = MixRamp(voice, s + voice.position, out + i, run);
+        } else {
+            // A settled ending voice is silent: like any faded-out one it stops after this sample.
+            done = voice.ending ? 1 : run;
             AddScaled(out + i, s + voice.position, done, voice.gain);
+        }
         voice.position += done;
         i += done;
         if (voice.ending && voice.gain <= 0.0f)
