@@ -295,8 +295,7 @@ private:
                 // Only the two small fields: the type's class name is not needed here.
                 const MemberType& t = graph_.metas[metaIndex].memberTypes[k];
                 if (t.binary == BinaryType::Primitive) {
-                    const PrimitiveType primitive = t.primitive;
-                    o.values.push_back(ReadPrimitive(primitive));
+                    o.values.push_back(ReadPrimitive(t.primitive));
                     continue;
                 }
             }
