@@ -73,7 +73,7 @@ void IdIndex::Rehash(std::size_t slotCount) {
         if (s.id != 0) {
             std::size_t k = Home(s.id);
             while (slots_[k].id != 0) {
-                k = (k + 1) & (slots_.size() - 1);
+                k = Next(k);
             }
             slots_[k] = s;
         }
@@ -85,7 +85,7 @@ bool IdIndex::Insert(std::int32_t id, std::uint32_t position) {
         Rehash(std::max<std::size_t>(slots_.size() * 2, 16));
     }
     std::size_t k = Home(id);
-    for (; slots_[k].id != 0; k = (k + 1) & (slots_.size() - 1)) {
+    for (; slots_[k].id != 0; k = Next(k)) {
         if (slots_[k].id == id) {
             return false;
         }
@@ -99,7 +99,7 @@ std::uint32_t IdIndex::Find(std::int32_t id) const {
     if (slots_.empty() || id == 0) {
         return kNone;
     }
-    for (std::size_t k = Home(id); slots_[k].id != 0; k = (k + 1) & (slots_.size() - 1)) {
+    for (std::size_t k = Home(id); slots_[k].id != 0; k = Next(k)) {
         if (slots_[k].id == id) {
             return slots_[k].position;
         }

@@ -91,6 +91,8 @@ private:
         std::uint32_t position = 0;
     };
     std::size_t Home(std::int32_t id) const;
+    // The slot probed after k, wrapping at the end.
+    std::size_t Next(std::size_t k) const { return (k + 1) & (slots_.size() - 1); }
     void Rehash(std::size_t slotCount);
 
     std::vector<Slot> slots_;  // a power of two long, at most half used
