@@ -24,7 +24,7 @@ SimdLevel Chosen() {
     if (wanted != nullptr && std::string_view(wanted) == "sse2") {
         return SimdLevel::Sse2;
     }
-    return CpuHasAvx2() ? SimdLevel::Avx2 : SimdLevel::Sse2;
+    return CpuHas(SimdLevel::Avx2) ? SimdLevel::Avx2 : SimdLevel::Sse2;
 }
 
 std::atomic<SimdLevel>& Active() {
