@@ -44,9 +44,11 @@ struct ShapeLook {
 // else it is drawn dark on a light plate.
 SpritePtr MakeSprite(std::string name, const ShapeLook& look);
 engine::Color Rgb(int hex, float alpha = 1.0f);
+// The dark brown of outlines and text on light plates.
+inline constexpr int kInkColour = 0x3B2F2A;
 // A rounded plate for buttons, bars and panels: corners 0.3 of its shorter side, a thin outline.
 SpritePtr RoundedPlate(std::string name, engine::Vector2 size, engine::Color colour,
-                       engine::Color outline = Rgb(0x3B2F2A));
+                       engine::Color outline = Rgb(kInkColour));
 
 using engine::Contrast;
 // The bright outline that marks where a held thing goes.

@@ -60,7 +60,7 @@ constexpr float kPolicyY = 400.0f;
 constexpr Vector2 kPolicySize{520.0f, 110.0f};
 constexpr float kPolicyFont = 44.0f;
 
-const engine::Color kInk = Rgb(0x3B2F2A);
+const engine::Color kInk = Rgb(kInkColour);
 const engine::Color kSky = Rgb(0xBFE4F5);
 const engine::Color kGold = Rgb(0xF5B82E);
 const engine::Color kLeaf = Rgb(0x7BC67E);
